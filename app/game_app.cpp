@@ -1,0 +1,266 @@
+#include "app/game_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/engine_components.h"
+#include "engine/input/input.h"
+#include "engine/input/input_script.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_target.h"
+#include "engine/resources/resources.h"
+#include "engine/template/template.h"
+
+namespace bm {
+namespace {
+
+constexpr int kGameWidth = 1080;
+constexpr int kGameHeight = 1920;
+constexpr const char* kStartScene = "Splash";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "brightmoss: %s\n", message.c_str());
+    return 2;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "brightmoss";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "brightmoss";
+    return std::filesystem::current_path() / "brightmoss-data";
+}
+
+std::filesystem::path DefaultAssetsDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (auto candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"})
+            if (std::filesystem::is_directory(candidate / "Scenes", ec)) return candidate;
+    }
+    return BM_SOURCE_ASSETS;
+}
+
+// Turns SDL's window events into the engine's input; false when the window closes.
+class EventPump {
+public:
+    explicit EventPump(const RenderTarget& target) : target_(target) {}
+
+    bool Poll() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    return false;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                case SDL_MOUSEMOTION:
+                    Mouse(e);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP:
+                case SDL_FINGERMOTION:
+                    Finger(e);
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                        Input::KeyDown(Key::Back);
+                    break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                        World::Get().SetApplicationPaused(true);
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                        World::Get().SetApplicationPaused(false);
+                    break;
+                default:
+                    break;
+            }
+        }
+        return true;
+    }
+
+private:
+    Vec2 ToScreen(float gx, float gy) const {
+        return {gx, static_cast<float>(Screen::height()) - gy};
+    }
+
+    void Mouse(const SDL_Event& e) {
+        // Touch screens also send synthetic mouse events; the finger events cover those.
+        if (e.type == SDL_MOUSEMOTION ? e.motion.which == SDL_TOUCH_MOUSEID
+                                      : e.button.which == SDL_TOUCH_MOUSEID)
+            return;
+        float gx = 0, gy = 0;
+        if (e.type == SDL_MOUSEMOTION) {
+            if (!mouseDown_) return;
+            target_.WindowToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), gx,
+                                 gy);
+            Input::FingerMove(0, ToScreen(gx, gy));
+            return;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) return;
+        target_.WindowToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y), gx,
+                             gy);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+            mouseDown_ = true;
+            Input::FingerDown(0, ToScreen(gx, gy));
+        } else if (mouseDown_) {
+            mouseDown_ = false;
+            Input::FingerUp(0, ToScreen(gx, gy));
+        }
+    }
+
+    void Finger(const SDL_Event& e) {
+        // SDL gives normalised window coordinates and large finger ids; the game wants small ids.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(target_.window(), &w, &h);
+        float gx = 0, gy = 0;
+        target_.WindowToGame(e.tfinger.x * w, e.tfinger.y * h, gx, gy);
+        SDL_FingerID id = e.tfinger.fingerId;
+        if (e.type == SDL_FINGERDOWN) {
+            int small = 0;
+            while (std::any_of(fingers_.begin(), fingers_.end(),
+                               [&](auto& p) { return p.second == small; }))
+                ++small;
+            fingers_[id] = small;
+            Input::FingerDown(small, ToScreen(gx, gy));
+            return;
+        }
+        auto it = fingers_.find(id);
+        if (it == fingers_.end()) return;
+        if (e.type == SDL_FINGERMOTION) {
+            Input::FingerMove(it->second, ToScreen(gx, gy));
+        } else {
+            Input::FingerUp(it->second, ToScreen(gx, gy));
+            fingers_.erase(it);
+        }
+    }
+
+    const RenderTarget& target_;
+    bool mouseDown_ = false;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+bool SaveScreenshot(RenderSystem& renderer, const std::string& file) {
+    auto image = renderer.Capture();
+    if (!image || !image->SavePng(file)) {
+        Log::Error("could not write the screenshot " + file);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    std::filesystem::path assets =
+        o.assetsDir.empty() ? DefaultAssetsDir() : std::filesystem::path(o.assetsDir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assets, ec))
+        return Fail("assets folder not found: " + assets.string());
+    std::optional<InputScript> script;
+    if (!o.script.empty()) {
+        auto text = ReadFile(o.script);
+        if (!text) return Fail("script not found: " + o.script);
+        std::string error;
+        script = InputScript::Parse(*text, error);
+        if (!script) return Fail(o.script + ": " + error);
+    }
+    std::filesystem::path dataDir =
+        o.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(o.dataDir);
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir, ec))
+        return Fail("cannot use the data folder " + dataDir.string());
+
+    Application::SetHeadless(o.headless);
+    Application::SetPersistentDataPath(dataDir.string());
+    if (!o.lang.empty()) Application::SetSystemLanguage(o.lang);
+    if (o.seed) Random::Seed(*o.seed);
+    Resources::SetRoot(assets);
+    RegisterEngineComponents();
+    Templates::InstallSceneLoader();
+
+    std::string scene = o.scene.empty() ? kStartScene : o.scene;
+    if (!World::Get().SceneExists(scene)) return Fail("unknown scene " + scene);
+
+    if (o.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return Fail(std::string("SDL could not start: ") + SDL_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    int exitCode = 0;
+    {
+        std::unique_ptr<RenderTarget> target =
+            o.headless
+                ? RenderTarget::CreateHeadless(kGameWidth, kGameHeight)
+                : RenderTarget::CreateWindow("Brightmoss", kGameWidth, kGameHeight, 540, 960);
+        if (!target) {
+            IMG_Quit();
+            SDL_Quit();
+            return Fail("no render target");
+        }
+        Screen::Set(kGameWidth, kGameHeight, 420);
+        PlayerPrefs::Open(dataDir / "prefs.json");
+        RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
+        EventPump pump(*target);
+
+        if (!World::Get().LoadSceneNow(scene)) {
+            Log::Error("scene " + scene + " could not be loaded");
+            exitCode = 2;
+        }
+        Uint64 last = SDL_GetPerformanceCounter();
+        long frame = 0;
+        while (exitCode == 0 && !Application::quitRequested()) {
+            if (!o.headless && !pump.Poll()) break;
+            float dt = 1.0f / 60.0f;
+            if (!o.headless) {
+                Uint64 now = SDL_GetPerformanceCounter();
+                dt = static_cast<float>(now - last) /
+                     static_cast<float>(SDL_GetPerformanceFrequency());
+                last = now;
+            }
+            std::vector<std::string> shots;
+            bool quitAfter = false;
+            if (script)
+                for (auto& action : script->Advance(Time::unscaledTime() + dt)) {
+                    if (action.kind == ScriptAction::Kind::Screenshot) shots.push_back(action.file);
+                    if (action.kind == ScriptAction::Kind::Quit) quitAfter = true;
+                }
+            ++frame;
+            bool last_frame = quitAfter || (o.frames && frame >= *o.frames) ||
+                              (o.seconds && Time::unscaledTime() + dt >= *o.seconds - 1e-9);
+            bool draw = !o.headless || o.renderEveryFrame || !shots.empty() ||
+                        (last_frame && !o.screenshot.empty());
+            Input::BeginFrame();
+            World::Get().Tick(dt, draw);
+            for (auto& shot : shots) SaveScreenshot(*renderer, shot);
+            target->Present();
+            if (last_frame) break;
+        }
+        if (exitCode == 0 && !o.screenshot.empty()) {
+            if (renderer->framesDrawn() == 0) renderer->Render();
+            if (!SaveScreenshot(*renderer, o.screenshot)) exitCode = 1;
+        }
+        PlayerPrefs::Save();
+        World::Get().Reset();
+    }
+    IMG_Quit();
+    SDL_Quit();
+    return exitCode;
+}
+
+}  // namespace bm

@@ -1,0 +1,128 @@
+#pragma once
+// Owns every live object and runs the frame: fixed steps, Update, routines, LateUpdate, deferred
+// destroys and scene changes, with engine systems (physics, UI, tweens, rendering) hooked between.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/scheduler.h"
+
+namespace bm {
+
+// A part of the engine that runs beside the components at fixed places in the frame.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void FixedStep() {}   // after the components' FixedUpdate
+    virtual void PreUpdate() {}   // before Update: input routing
+    virtual void PostUpdate() {}  // after Update and the routines: tweens, animators
+    virtual void LateUpdate() {}  // after the components' LateUpdate
+    virtual void Render() {}      // only on frames that are drawn
+};
+
+class World {
+public:
+    static World& Get();
+
+    // Destroys every object (with their OnDisable and OnDestroy), drops routines, systems and
+    // the pending scene, and restarts the clock: a clean slate for the next run or test.
+    void Reset();
+
+    // One frame of unscaledDelta seconds of real time.
+    void Tick(float unscaledDelta, bool render = false);
+
+    template <class T, class... Args>
+    T* AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // Deferred to the end of the frame (or after delay seconds of game time).
+    void Destroy(GameObject* object, float delay = 0);
+    void Destroy(Component* component);
+    // Immediately, with the lifecycle calls; for teardown paths that cannot wait.
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Scenes: the load happens between frames; the old scene's objects are destroyed, the ones
+    // kept with DontDestroyOnLoad survive.
+    using SceneLoaderFn = std::function<bool(const std::string& name)>;
+    using SceneExistsFn = std::function<bool(const std::string& name)>;
+    void SetSceneLoader(SceneExistsFn exists, SceneLoaderFn loader);
+    bool SceneExists(const std::string& name) const;
+    void LoadScene(const std::string& name);
+    // Loads at once; for start-up, before the first frame.
+    bool LoadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    void AddSceneLoadedListener(std::function<void(const std::string&)> listener);
+
+    void SetApplicationPaused(bool paused);
+
+    Scheduler& scheduler() { return scheduler_; }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Used by GameObject and the template instantiator.
+    GameObject* Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject* root,
+                      Transform* parent);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void OnRootChanged(GameObject* object, bool wasRoot, bool willBeRoot);
+
+private:
+    World() = default;
+    void RunPendingStarts();
+    void ProcessDestroys();
+    void ProcessSceneLoad();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void Unregister(Component* c);
+    void CompactUpdateList();
+    template <class F>
+    void ForEachStarted(F&& f);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> updateList_;
+    bool updateListDirty_ = false;
+    std::vector<Weak<Component>> pendingStart_;
+    std::vector<Weak<GameObject>> destroyQueue_;
+    std::vector<Weak<Component>> componentDestroyQueue_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    Scheduler scheduler_;
+    double fixedAccumulator_ = 0;
+    std::string activeScene_;
+    std::string pendingScene_;
+    SceneExistsFn sceneExists_;
+    SceneLoaderFn sceneLoader_;
+    std::vector<std::function<void(const std::string&)>> sceneLoaded_;
+    struct DelayedDestroy {
+        Weak<GameObject> object;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+};
+
+// Free helpers in the spelling the game code uses.
+inline void Destroy(GameObject* object, float delay = 0) {
+    World::Get().Destroy(object, delay);
+}
+inline void Destroy(Component* component) {
+    World::Get().Destroy(component);
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+    World::Get().DontDestroyOnLoad(object);
+}
+
+}  // namespace bm

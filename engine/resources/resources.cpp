@@ -1,0 +1,94 @@
+#include "engine/resources/resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+
+namespace bm {
+namespace {
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "assets";
+    return root;
+}
+
+// Resource paths come from code and templates; one that climbs out of the assets folder is
+// refused rather than followed.
+bool SafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/') return false;
+    std::filesystem::path p{std::string(path)};
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+std::optional<std::filesystem::path> LocateOrLog(std::string_view path,
+                                                 std::initializer_list<std::string_view> extensions,
+                                                 std::string_view kind) {
+    auto file = Resources::Locate(path, extensions);
+    if (!file) Log::Warning(std::string(kind) + " not found: " + std::string(path));
+    return file;
+}
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+void Resources::SetRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
+const std::filesystem::path& Resources::root() {
+    return Root();
+}
+
+std::optional<std::filesystem::path> Resources::Locate(
+    std::string_view path, std::initializer_list<std::string_view> extensions) {
+    if (!SafeRelative(path)) return std::nullopt;
+    std::error_code ec;
+    for (std::string_view ext : extensions) {
+        std::filesystem::path file = Root() / (std::string(path) + std::string(ext));
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    return Locate(path, extensions).has_value();
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = LocateOrLog(path, {".json", ".txt", ".bytes", ""}, "resource");
+    if (!file) return std::nullopt;
+    auto text = ReadFile(*file);
+    if (!text) Log::Warning("resource unreadable: " + file->string());
+    return text;
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("resource " + std::string(path) + " is not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::filesystem::path> Resources::ImageFile(std::string_view path) {
+    return LocateOrLog(path, {".png", ".jpg", ".jpeg", ".svg"}, "image");
+}
+std::optional<std::filesystem::path> Resources::SoundFile(std::string_view path) {
+    return LocateOrLog(path, {".ogg", ".wav", ".mp3"}, "sound");
+}
+std::optional<std::filesystem::path> Resources::FontFile(std::string_view path) {
+    return LocateOrLog(path, {".ttf", ".ttc", ".otf"}, "font");
+}
+
+}  // namespace bm
