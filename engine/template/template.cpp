@@ -155,7 +155,9 @@ private:
                              std::vector<std::unique_ptr<GameObject>>& out) {
         if (!ref.is_string()) return Fail(p, "expected a template path"), nullptr;
         if (depth_ > 16) return Fail(p, "templates include each other too deeply"), nullptr;
-        auto inner = Templates::Load(ref.get<std::string>());
+        // Checked first so that the refusal is the only line logged.
+        bool exists = Resources::Exists(ref.get<std::string>(), {".json"});
+        auto inner = exists ? Templates::Load(ref.get<std::string>()) : nullptr;
         if (!inner) return Fail(p, "template not found: " + ref.get<std::string>()), nullptr;
         TemplateInstantiator nested(inner->path, depth_ + 1);
         GameObject* o = nested.Build(inner->root, out);

@@ -1,0 +1,164 @@
+// Templates: fields filled once from JSON, references by path, and refusals named precisely.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/template/component_registry.h"
+#include "engine/template/field_reader.h"
+#include "engine/template/template.h"
+#include "engine/testing/engine_fixture.h"
+
+namespace bm {
+
+enum class Mood { Calm, Happy };
+template <>
+struct EnumNames<Mood> {
+    static constexpr std::pair<const char*, Mood> kNames[] = {{"Calm", Mood::Calm},
+                                                              {"Happy", Mood::Happy}};
+};
+
+namespace {
+
+int awakes = 0;
+
+struct Probe : Component {
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    std::string label;
+    Vec2 offset;
+    Color tint;
+    Mood mood = Mood::Calm;
+    std::vector<int> numbers;
+    Weak<GameObject> target;
+    Weak<SpriteRenderer> sprite;
+    std::vector<Weak<GameObject>> others;
+    void Fields(FieldReader& f) override {
+        f("count", count)("speed", speed)("flag", flag)("label", label)("offset", offset)(
+            "tint", tint)("mood", mood)("numbers", numbers)("target", target)("sprite", sprite)(
+            "others", others);
+    }
+    void Awake() override { ++awakes; }
+};
+
+class TemplateTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ComponentRegistry::Register<Probe>("Probe");
+        awakes = 0;
+        UseAssets(TempDir());
+    }
+    void Write(const std::string& path, const std::string& json) {
+        std::filesystem::create_directories((TempDir() / path).parent_path());
+        std::ofstream(TempDir() / (path + ".json")) << json;
+    }
+};
+
+TEST_F(TemplateTest, FillsFieldsAndResolvesReferences) {
+    Write("Prefabs/Thing", R"({
+      "name": "Thing", "tag": "Finish", "layer": "UI",
+      "transform": {"position": [1, 2], "rotation": 30, "scale": 2},
+      "components": [{"type": "Probe", "count": 3, "speed": 1.5, "flag": true, "label": "hi",
+                      "offset": [4, 5], "tint": "#FF800080", "mood": "Happy",
+                      "numbers": [1, 2, 3], "target": "@Body/Eye", "sprite": "@Body:SpriteRenderer",
+                      "others": ["@", "@Body"]}],
+      "children": [{"name": "Body", "components": [{"type": "SpriteRenderer"}],
+                    "children": [{"name": "Eye", "active": false}]}]
+    })");
+    GameObject* o = Templates::Instantiate("Prefabs/Thing");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->tag(), "Finish");
+    EXPECT_EQ(o->layer(), 5);
+    EXPECT_FLOAT_EQ(o->transform().localScale().x, 2);
+    EXPECT_FLOAT_EQ(o->transform().localRotation(), 30);
+    auto* p = o->GetComponent<Probe>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->count, 3);
+    EXPECT_FLOAT_EQ(p->speed, 1.5f);
+    EXPECT_TRUE(p->flag);
+    EXPECT_EQ(p->label, "hi");
+    EXPECT_EQ(p->offset, (Vec2{4, 5}));
+    EXPECT_NEAR(p->tint.g, 128 / 255.f, 1e-6);
+    EXPECT_NEAR(p->tint.a, 128 / 255.f, 1e-6);
+    EXPECT_EQ(p->mood, Mood::Happy);
+    EXPECT_EQ(p->numbers, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(p->target.Get(), o->FindChild("Body/Eye"));
+    EXPECT_EQ(p->sprite.Get(), o->FindChild("Body")->GetComponent<SpriteRenderer>());
+    ASSERT_EQ(p->others.size(), 2u);
+    EXPECT_EQ(p->others[0].Get(), o);
+    EXPECT_FALSE(o->FindChild("Body/Eye")->activeSelf());
+    EXPECT_EQ(awakes, 1);
+}
+
+TEST_F(TemplateTest, IncludesAnotherTemplateWithOverrides) {
+    Write("Prefabs/Coin", R"({"name": "Coin", "components": [{"type": "Probe", "count": 7}],
+                              "children": [{"name": "Shine"}]})");
+    Write("Dialogs/Shop", R"({"name": "Shop", "children": [
+        {"template": "Prefabs/Coin", "name": "CoinText", "active": false,
+         "transform": {"position": [0, 3]}}],
+        "components": [{"type": "Probe", "target": "@CoinText/Shine"}]})");
+    GameObject* shop = Templates::Instantiate("Dialogs/Shop");
+    ASSERT_NE(shop, nullptr);
+    GameObject* coin = shop->FindChild("CoinText");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_FALSE(coin->activeSelf());
+    EXPECT_EQ(coin->GetComponent<Probe>()->count, 7);
+    EXPECT_FLOAT_EQ(coin->transform().localPosition().y, 3);
+    EXPECT_EQ(shop->GetComponent<Probe>()->target.Get(), shop->FindChild("CoinText/Shine"));
+    EXPECT_EQ(awakes, 1) << "the inactive include has not woken";
+}
+
+TEST_F(TemplateTest, RefusalsNameTheFileAndThePlaceInside) {
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"components": [{"type": "Nope"}]})",
+         "Broken/T: /components/0/type: unknown component type Nope"},
+        {R"({"components": [{"type": "Probe", "speeed": 1}]})",
+         "Broken/T: /components/0/speeed: unknown field of Probe"},
+        {R"({"children": [{"components": [{"type": "Probe", "count": "three"}]}]})",
+         "Broken/T: /children/0/components/0/count: expected a whole number"},
+        {R"({"components": [{"type": "Probe", "target": "@Missing/Child"}]})",
+         "Broken/T: /components/0/target: no object at @Missing/Child"},
+        {R"({"components": [{"type": "Probe", "sprite": "@"}]})",
+         "Broken/T: /components/0/sprite: @ lacks the component this field needs"},
+        {R"({"components": [{"type": "Probe", "mood": "Grumpy"}]})",
+         "Broken/T: /components/0/mood: unknown name \"Grumpy\""},
+        {R"({"components": [{"type": "Probe", "offset": [1]}]})",
+         "Broken/T: /components/0/offset: expected a list of 2 numbers"},
+        {R"({"colour": 1})", "Broken/T: /colour: unknown key"},
+        {R"({"transform": {"position": [0, 0], "spin": 3}})",
+         "Broken/T: /transform/spin: unknown field"},
+        {R"({"children": [{"template": "Prefabs/Absent"}]})",
+         "Broken/T: /children/0/template: template not found: Prefabs/Absent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Write("Broken/T", c.json);
+        Templates::ClearCache();
+        ClearLogs();
+        size_t before = World::Get().objectCount();
+        EXPECT_EQ(Templates::Instantiate("Broken/T"), nullptr);
+        EXPECT_EQ(World::Get().objectCount(), before) << "a refused template leaves nothing";
+        ASSERT_EQ(logs().size(), 1u);
+        EXPECT_NE(logs()[0].find(c.expected), std::string::npos) << logs()[0];
+    }
+    EXPECT_EQ(awakes, 0);
+}
+
+TEST_F(TemplateTest, MissingAndInvalidFilesGiveNothing) {
+    EXPECT_EQ(Templates::Instantiate("Prefabs/Nothing"), nullptr);
+    EXPECT_TRUE(Logged("not found: Prefabs/Nothing"));
+    Write("Prefabs/Bad", "{ not json");
+    EXPECT_EQ(Templates::Instantiate("Prefabs/Bad"), nullptr);
+    EXPECT_TRUE(Logged("Prefabs/Bad is not valid JSON"));
+    EXPECT_EQ(Templates::Instantiate("../escape"), nullptr);
+}
+
+}  // namespace
+}  // namespace bm
