@@ -40,8 +40,9 @@ TEST_F(DesktopSideTest, AnalyticsOfEveryKindAreAppendedAsJsonLines) {
     PU::RecordAppEvent("fb_mobile_rate");
     auto lines = JsonLines("analytics.jsonl");
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], json({{"kind", "event"}, {"category", "sync"}, {"action", "save"},
-                              {"label", "click"}}));
+    EXPECT_EQ(
+        lines[0],
+        json({{"kind", "event"}, {"category", "sync"}, {"action", "save"}, {"label", "click"}}));
     EXPECT_EQ(lines[1]["kind"], "realtime");
     EXPECT_EQ(lines[2]["params"]["stars"], 3);
     EXPECT_EQ(lines[3]["params_text"], "{oops");

@@ -80,10 +80,10 @@ TEST_F(RegTest, EngineEventsAreWatchedByName) {
     reg.OnBoostCountDownTrigger.Invoke();
     reg.WatchEngineEvents(nullptr);
     reg.OnCoinCountChanged.Invoke();
-    EXPECT_EQ(seen, (std::vector<std::string>{
-                        "OnCoinCountChanged null", "OnUploadRecordComplete true",
-                        "OnLoadRecordComplete \"{}\"", "OnStageStickmanChanged 4",
-                        "OnBoostCountDownTrigger null"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"OnCoinCountChanged null", "OnUploadRecordComplete true",
+                                        "OnLoadRecordComplete \"{}\"", "OnStageStickmanChanged 4",
+                                        "OnBoostCountDownTrigger null"}));
 }
 
 }  // namespace

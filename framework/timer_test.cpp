@@ -23,11 +23,13 @@ TEST_F(TimerTest, TaskRunsOnceAfterItsDelayNeverInsideSchedule) {
         Owner* owner = MakeOwner();
         int runs = 0;
         auto schedule = realtime ? &Timer::ScheduleRealtime : &Timer::Schedule;
-        schedule(0, [&] { ++runs; }, owner);
+        schedule(
+            0, [&] { ++runs; }, owner);
         EXPECT_EQ(runs, 0);
         Step();
         EXPECT_EQ(runs, 1);
-        schedule(0.5f, [&] { ++runs; }, owner);
+        schedule(
+            0.5f, [&] { ++runs; }, owner);
         StepSeconds(0.45f);
         EXPECT_EQ(runs, 1);
         StepSeconds(0.1f);
@@ -46,8 +48,8 @@ TEST_F(TimerTest, TaskIsDroppedWithItsOwner) {
             Owner* owner = MakeOwner();
             GameObject* object = owner->gameObject();
             bool ran = false;
-            (realtime ? &Timer::ScheduleRealtime : &Timer::Schedule)(0.2f, [&] { ran = true; },
-                                                                      owner);
+            (realtime ? &Timer::ScheduleRealtime : &Timer::Schedule)(
+                0.2f, [&] { ran = true; }, owner);
             Step();
             if (destroy)
                 Destroy(object);
@@ -64,8 +66,10 @@ TEST_F(TimerTest, TaskIsDroppedWithItsOwner) {
 TEST_F(TimerTest, AtTimeScaleZeroGameTimeWaitsAndRealTimeRunsOnTime) {
     Owner* owner = MakeOwner();
     bool scaled = false, real = false;
-    Timer::Schedule(0.5f, [&] { scaled = true; }, owner);
-    Timer::ScheduleRealtime(0.5f, [&] { real = true; }, owner);
+    Timer::Schedule(
+        0.5f, [&] { scaled = true; }, owner);
+    Timer::ScheduleRealtime(
+        0.5f, [&] { real = true; }, owner);
     Time::SetTimeScale(0);
     StepSeconds(5);
     EXPECT_TRUE(real);
@@ -78,15 +82,19 @@ TEST_F(TimerTest, AtTimeScaleZeroGameTimeWaitsAndRealTimeRunsOnTime) {
 TEST_F(TimerTest, AFailingTaskEndsOnlyItself) {
     Owner* owner = MakeOwner();
     bool after = false;
-    Timer::Schedule(0, [] { throw std::runtime_error("boom"); }, owner);
-    Timer::Schedule(0, [&] { after = true; }, owner);
+    Timer::Schedule(
+        0, [] { throw std::runtime_error("boom"); }, owner);
+    Timer::Schedule(
+        0, [&] { after = true; }, owner);
     Step();
     EXPECT_TRUE(after);
     EXPECT_TRUE(Logged("a scheduled task failed: boom"));
 }
 
 TEST_F(TimerTest, NoOwnerSchedulesNothing) {
-    EXPECT_EQ(Timer::Schedule(0, [] {}, nullptr), 0u);
+    EXPECT_EQ(Timer::Schedule(
+                  0, [] {}, nullptr),
+              0u);
 }
 
 }  // namespace

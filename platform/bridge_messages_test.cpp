@@ -173,9 +173,10 @@ TEST_F(BridgeMessagesTest, PaymentMessagesBecomeBusEvents) {
 
 TEST_F(BridgeMessagesTest, DataSyncMessagesBecomeRegistryEvents) {
     BootScript("{}");
-    const std::pair<const char*, const char*> uploads[] = {
-        {"1", "upload(true)"}, {"true", "upload(false)"}, {"0", "upload(false)"},
-        {"", "upload(false)"}};
+    const std::pair<const char*, const char*> uploads[] = {{"1", "upload(true)"},
+                                                           {"true", "upload(false)"},
+                                                           {"0", "upload(false)"},
+                                                           {"", "upload(false)"}};
     for (auto& [flag, seen] : uploads) {
         recorder.seen.clear();
         android::AndroidSide::SendMessage("DataSyncMonitor", "OnUploadComplete", flag);
@@ -183,7 +184,8 @@ TEST_F(BridgeMessagesTest, DataSyncMessagesBecomeRegistryEvents) {
         EXPECT_EQ(recorder.seen, std::vector<std::string>{seen}) << flag;
     }
     const std::pair<const char*, std::vector<std::string>> loads[] = {
-        {"", {"load()"}}, {R"({"passedLevel":12})", {R"(load({"passedLevel":12}))"}},
+        {"", {"load()"}},
+        {R"({"passedLevel":12})", {R"(load({"passedLevel":12}))"}},
         {"not json", {}}};
     for (auto& [record, seen] : loads) {
         recorder.seen.clear();

@@ -56,12 +56,12 @@ json ConfigArgs(const char* force) {
 struct Row {
     const char* wrapper;
     std::function<json()> call;
-    json fallback;   // what it gives without an Android side
-    const char* cls; // short Java class name; null for wrappers that call no Java method
+    json fallback;    // what it gives without an Android side
+    const char* cls;  // short Java class name; null for wrappers that call no Java method
     const char* method;
-    json args;       // arguments sent
-    json answer;     // the scripted Java answer
-    json scripted;   // what the wrapper then returns
+    json args;      // arguments sent
+    json answer;    // the scripted Java answer
+    json scripted;  // what the wrapper then returns
 };
 
 // Every wrapper, with its fallback, the Java call it makes and what it makes of an answer.
@@ -71,6 +71,7 @@ std::vector<Row> Rows(const std::string& persistent) {
     const char* U = "Utility";
     const json none = nullptr;
     const json e = json::array();
+    // clang-format off
     return {
         // Store.
         {"BuyInk", Does([] { PU::BuyInk("coin_pack_5"); }), none, A, "buyInk", {"coin_pack_5", "0"}, none, none},
@@ -167,6 +168,7 @@ std::vector<Row> Rows(const std::string& persistent) {
         {"RecordLastPlayChalllengeTime", Does(PU::RecordLastPlayChalllengeTime), none, A, "recordLastPlayChalllengeTime", e, none, none},
         {"SetPassAllChallengeLevel", Does(PU::SetPassAllChallengeLevel), none, A, "setPassAllChallengeLevel", {1}, none, none},
     };
+    // clang-format on
 }
 
 class PlatformUtilsTest : public GameFixture {

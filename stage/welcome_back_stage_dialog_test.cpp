@@ -14,8 +14,8 @@ TEST(WelcomeBackStageDialogTest, AmountText) {
         {0, "0"},
         {999.5f, "1,000"},
         {1234.4f, "1,234"},
-        {1000000, "1,000,000"},     // not above 1e6: whole fans
-        {1000001, "1,000K"},        // 1,000.001 thousands, the decimal rounds away
+        {1000000, "1,000,000"},  // not above 1e6: whole fans
+        {1000001, "1,000K"},     // 1,000.001 thousands, the decimal rounds away
         {1250000, "1,250K"},
         {1234567, "1,234.6K"},
         {5000000, "5,000K"},

@@ -18,7 +18,9 @@ struct Listener {
     std::string name;
     void OnPlain(const AppEvent<>& e) { heard.push_back(name + ":" + e.type()); }
     void OnOther(const AppEvent<>&) { heard.push_back(name + ":other"); }
-    void OnBool(const AppEvent<bool>& e) { heard.push_back(name + (e.data() ? ":true" : ":false")); }
+    void OnBool(const AppEvent<bool>& e) {
+        heard.push_back(name + (e.data() ? ":true" : ":false"));
+    }
     void OnText(const AppEvent<std::string>& e) { heard.push_back(name + ":'" + e.data() + "'"); }
     void OnPair(const AppEvent<int, std::string>& e) {
         heard.push_back(name + ":" + std::to_string(e.first()) + e.second());
@@ -153,7 +155,7 @@ TEST_F(AppEventDispatcherTest, PayloadFormsReachTheirOwnClass) {
     bus.AddEventListener("array", &a, &Listener::OnArray);
     bus.AddEventListener("list", &a, &Listener::OnList);
     bus.DispatchEventWith(EventName::HINT_VIDEO_REWARDED, "");  // nobody: silent
-    bus.DispatchEventWith("text", "");  // a literal travels as a string
+    bus.DispatchEventWith("text", "");                          // a literal travels as a string
     bus.DispatchEventWith("text", std::string("id"));
     bus.DispatchEventWith("pair", 7, std::string("x"));
     bus.DispatchEventWith("array", std::vector<int>{1, 2});
@@ -183,10 +185,10 @@ TEST_F(AppEventDispatcherTest, TraceSeesEveryDispatchWithItsPayload) {
     bus.DispatchEventWith(EventName::PAYMENT_SUCCESSED, "week_card");
     bus.DispatchEventWith("pair", 3, 0.5f);
     AppEventDispatcher::SetTraceSink(nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "plain AppEvent<> null", "game_over AppEvent<bool> false",
-                         "payment_successed AppEvent<std::string> \"week_card\"",
-                         "pair AppEvent<int, float> [3,0.5]"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"plain AppEvent<> null", "game_over AppEvent<bool> false",
+                                        "payment_successed AppEvent<std::string> \"week_card\"",
+                                        "pair AppEvent<int, float> [3,0.5]"}));
 }
 
 TEST_F(AppEventDispatcherTest, DisposeEmptiesOnce) {
