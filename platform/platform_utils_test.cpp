@@ -229,6 +229,18 @@ TEST_F(PlatformUtilsTest, EveryWrapperReturnsTheScriptedAnswerAndIsLogged) {
     }
 }
 
+TEST_F(PlatformUtilsTest, UnscriptedCallsAreAnsweredTheDesktopWayUnlessTheScriptSaysNone) {
+    StartScript(R"({"answers": [{"class": "KorvelPlayerActivity", "method": "getVersionName",
+                                 "answer": "9.9"}]})");
+    EXPECT_EQ(PU::GetVersionName(), "9.9");
+    EXPECT_EQ(PU::GetAppName(), "Brightmoss");
+    EXPECT_EQ(PU::GetVideoSavePath(), (DataDir() / "videos").string());
+    StartScript(R"({"otherCalls": "none"})");
+    EXPECT_EQ(PU::GetAppName(), "");  // bound, and the Java side answers no text
+    EXPECT_FALSE(PU::IsNotificationOn());
+    EXPECT_EQ(PU::GetValueByRemoteKey("k", 7), 0);
+}
+
 TEST_F(PlatformUtilsTest, ReportEventWritesItsLogLineInEveryMode) {
     for (auto mode : {android::Mode::Off, android::Mode::Desktop}) {
         StartAndroidSide(mode);
