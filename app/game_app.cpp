@@ -1,5 +1,7 @@
 #include "app/game_app.h"
 
+#include "app/game_services.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -191,16 +193,26 @@ int RunGame(const Options& o) {
     Resources::SetRoot(assets);
     RegisterEngineComponents();
     Templates::InstallSceneLoader();
+    std::string servicesError;
+    if (!StartGameServices(o, dataDir, servicesError)) {
+        StopGameServices();
+        return Fail(servicesError);
+    }
 
     std::string scene = o.scene.empty() ? kStartScene : o.scene;
-    if (!World::Get().SceneExists(scene)) return Fail("unknown scene " + scene);
+    if (!World::Get().SceneExists(scene)) {
+        StopGameServices();
+        return Fail("unknown scene " + scene);
+    }
 
     if (o.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        StopGameServices();
         return Fail(std::string("SDL could not start: ") + SDL_GetError());
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int exitCode = 0;
     {
@@ -209,6 +221,7 @@ int RunGame(const Options& o) {
                 ? RenderTarget::CreateHeadless(kGameWidth, kGameHeight)
                 : RenderTarget::CreateWindow("Brightmoss", kGameWidth, kGameHeight, 540, 960);
         if (!target) {
+            StopGameServices();
             IMG_Quit();
             SDL_Quit();
             return Fail("no render target");
@@ -257,6 +270,7 @@ int RunGame(const Options& o) {
         }
         PlayerPrefs::Save();
         World::Get().Reset();
+        StopGameServices();
     }
     IMG_Quit();
     SDL_Quit();

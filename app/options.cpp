@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "android/desktop_side.h"
+
 namespace bm {
 namespace {
 template <class T>
@@ -25,6 +27,10 @@ const char* UsageText() {
   --screenshot FILE       write a PNG of the last frame when quitting
   --seed N                fix the shared random generator
   --lang CODE             stands for the phone's system language
+  --android-side MODE     off, desktop (default) or script:FILE (see docs/android-side.md)
+  --notification TAG      the launch came from a notification: hint_video, video_like:REALID,
+                          stickman, super_bundle, challenge or reward:TAG
+  --trace-events FILE     write every bus dispatch and registry event as a JSON line
   --help                  show this text
 )";
 }
@@ -60,6 +66,21 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
+        } else if (a == "--android-side") {
+            if (!value(o.androidSide)) return std::nullopt;
+            bool script = o.androidSide.rfind("script:", 0) == 0 && o.androidSide.size() > 7;
+            if (o.androidSide != "off" && o.androidSide != "desktop" && !script) {
+                error = "--android-side takes off, desktop or script:FILE, not " + o.androidSide;
+                return std::nullopt;
+            }
+        } else if (a == "--notification") {
+            if (!value(o.notification)) return std::nullopt;
+            if (!android::DesktopSide::ValidNotificationTag(o.notification)) {
+                error = "unknown notification " + o.notification + " (see --help)";
+                return std::nullopt;
+            }
+        } else if (a == "--trace-events") {
+            if (!value(o.traceEvents)) return std::nullopt;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return std::nullopt;

@@ -20,6 +20,9 @@ struct Options {
     std::string screenshot;
     std::optional<std::uint64_t> seed;
     std::string lang;
+    std::string androidSide = "desktop";  // off, desktop, or script:FILE
+    std::string notification;             // launched from this notification (desktop side)
+    std::string traceEvents;              // JSON lines of every bus dispatch and registry event
     bool help = false;
 };
 

@@ -1,0 +1,139 @@
+#include "android/desktop_overlay.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+#include "engine/resources/resources.h"
+
+namespace bm::android {
+
+enum class ItemKind { Toast, Ad, Card };
+
+struct DesktopOverlay::Item {
+    ItemKind kind;
+    std::string title;
+    std::string body;
+    double until = 0;
+};
+
+struct DesktopOverlay::Shared {
+    std::vector<Item> items;
+    TTF_Font* small = nullptr;
+    TTF_Font* large = nullptr;
+    bool fontTried = false;
+    bool ttfStarted = false;
+
+    ~Shared() {
+        if (small) TTF_CloseFont(small);
+        if (large) TTF_CloseFont(large);
+        if (ttfStarted) TTF_Quit();
+    }
+
+    void LoadFonts() {
+        if (fontTried) return;
+        fontTried = true;
+        if (!TTF_WasInit()) {
+            if (TTF_Init() != 0) return;
+            ttfStarted = true;
+        }
+        std::filesystem::path file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+        if (auto f = Resources::FontFile("Fonts/DejaVuSans-Bold")) file = *f;
+        small = TTF_OpenFont(file.string().c_str(), 40);
+        large = TTF_OpenFont(file.string().c_str(), 96);
+    }
+
+    static void Text(SDL_Renderer* r, TTF_Font* font, const std::string& text, int cx, int cy,
+                     SDL_Color color) {
+        if (!font || text.empty()) return;
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, 900);
+        if (!s) return;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+        SDL_Rect dst{cx - s->w / 2, cy - s->h / 2, s->w, s->h};
+        if (t) SDL_RenderCopy(r, t, nullptr, &dst);
+        SDL_DestroyTexture(t);
+        SDL_FreeSurface(s);
+    }
+
+    static void Box(SDL_Renderer* r, SDL_Rect rect, SDL_Color fill) {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRect(r, &rect);
+    }
+
+    void Draw(SDL_Renderer* r) {
+        LoadFonts();
+        int w = 1080, h = 1920;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        const SDL_Color white{255, 255, 255, 255}, yellow{255, 214, 64, 255};
+        for (auto& item : items) {
+            switch (item.kind) {
+                case ItemKind::Ad: {
+                    Box(r, {0, 0, w, h}, {16, 16, 24, 235});
+                    Box(r, {40, h / 2 - 260, w - 80, 520}, {200, 40, 40, 255});
+                    Text(r, large, "TEST AD", w / 2, h / 2 - 120, yellow);
+                    Text(r, small, item.title, w / 2, h / 2 + 10, white);
+                    int left = static_cast<int>(std::ceil(item.until - Time::unscaledTime()));
+                    Text(r, small, "ends in " + std::to_string(std::max(left, 0)) + " s", w / 2,
+                         h / 2 + 120, white);
+                    break;
+                }
+                case ItemKind::Card:
+                    Box(r, {90, h / 2 - 220, w - 180, 440}, {245, 245, 245, 250});
+                    Box(r, {90, h / 2 - 220, w - 180, 110}, {40, 120, 200, 255});
+                    Text(r, small, item.title, w / 2, h / 2 - 165, white);
+                    Text(r, small, item.body, w / 2, h / 2 + 40, {30, 30, 30, 255});
+                    break;
+                case ItemKind::Toast:
+                    Box(r, {140, h - 360, w - 280, 120}, {20, 20, 20, 220});
+                    Text(r, small, item.title, w / 2, h - 300, white);
+                    break;
+            }
+        }
+    }
+};
+
+DesktopOverlay::DesktopOverlay() : shared_(std::make_shared<Shared>()) {}
+DesktopOverlay::~DesktopOverlay() = default;
+
+void DesktopOverlay::Toast(const std::string& text, double seconds) {
+    shared_->items.push_back({ItemKind::Toast, text, "", Time::unscaledTime() + seconds});
+}
+void DesktopOverlay::TestAd(const std::string& title, double seconds) {
+    shared_->items.push_back({ItemKind::Ad, title, "", Time::unscaledTime() + seconds});
+}
+void DesktopOverlay::Card(const std::string& title, const std::string& body, double seconds) {
+    shared_->items.push_back({ItemKind::Card, title, body, Time::unscaledTime() + seconds});
+}
+
+void DesktopOverlay::Update() {
+    double now = Time::unscaledTime();
+    std::erase_if(shared_->items, [now](const Item& i) { return i.until <= now; });
+    auto* renderer = World::Get().GetSystem<RenderSystem>();
+    if (renderer && renderer != attachedTo_) {
+        attachedTo_ = renderer;
+        std::weak_ptr<Shared> weak = shared_;
+        renderer->AddOverlay([weak](SDL_Renderer* r) {
+            if (auto s = weak.lock()) s->Draw(r);
+        });
+    }
+}
+
+size_t DesktopOverlay::visibleCount() const {
+    return shared_->items.size();
+}
+
+bool DesktopOverlay::Showing(const std::string& fragment) const {
+    return std::any_of(shared_->items.begin(), shared_->items.end(), [&](const Item& i) {
+        return i.title.find(fragment) != std::string::npos ||
+               i.body.find(fragment) != std::string::npos;
+    });
+}
+
+}  // namespace bm::android

@@ -1,0 +1,56 @@
+#include "android/message_queue.h"
+
+#include <exception>
+#include <vector>
+
+#include "android/message_receiver.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace bm::android {
+namespace {
+
+void Deliver(const Message& m) {
+    GameObject* target = GameObject::Find(m.object);
+    if (!target) {
+        Log::Warning("android side: message " + m.method + " for missing object \"" + m.object +
+                     "\" dropped");
+        return;
+    }
+    bool handled = false;
+    for (auto& c : target->components()) {
+        auto* receiver = dynamic_cast<MessageReceiver*>(c.get());
+        if (!receiver || !c->IsAlive()) continue;
+        // A message comes from outside the game: whatever it holds, it must not take it down.
+        try {
+            handled = receiver->ReceiveAndroidMessage(m.method, m.text) || handled;
+        } catch (const std::exception& e) {
+            handled = true;
+            Log::Error("android side: message " + m.object + "." + m.method +
+                       " failed: " + e.what());
+        }
+    }
+    if (!handled)
+        Log::Warning("android side: \"" + m.object + "\" has no handler " + m.method +
+                     "; message dropped");
+}
+
+}  // namespace
+
+void MessageQueue::DeliverDue() {
+    std::vector<Message> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (Time::frameCount() >= it->notBeforeFrame &&
+            Time::unscaledTime() + 1e-9 >= it->notBeforeRealtime) {
+            due.push_back(std::move(*it));
+            it = pending_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Handlers may queue more; those wait for a later frame.
+    for (auto& m : due) Deliver(m);
+}
+
+}  // namespace bm::android

@@ -1,0 +1,120 @@
+#include "android/script_side.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/resources/resources.h"
+
+namespace bm::android {
+namespace {
+
+bool ReadMessage(const nlohmann::json& j, std::string& object, std::string& method,
+                 std::string& text, std::string& error, const std::string& where) {
+    if (!j.is_object() || !j.value("object", nlohmann::json()).is_string() ||
+        !j.value("method", nlohmann::json()).is_string()) {
+        error = where + ": a message needs \"object\" and \"method\" texts";
+        return false;
+    }
+    object = j["object"].get<std::string>();
+    method = j["method"].get<std::string>();
+    auto t = j.value("text", nlohmann::json(""));
+    text = t.is_string() ? t.get<std::string>() : t.dump();
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<ScriptSide> ScriptSide::Load(const Config& config, std::string& error) {
+    auto text = ReadFile(config.scriptFile);
+    if (!text) {
+        error = "android side script not found: " + config.scriptFile.string();
+        return nullptr;
+    }
+    auto side = Parse(*text, error);
+    if (!side) error = config.scriptFile.string() + ": " + error;
+    return side;
+}
+
+std::unique_ptr<ScriptSide> ScriptSide::Parse(const std::string& text, std::string& error) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        error = "not a JSON object";
+        return nullptr;
+    }
+    auto side = std::unique_ptr<ScriptSide>(new ScriptSide());
+    for (auto& c : doc.value("unbound", nlohmann::json::array()))
+        if (c.is_string()) side->unbound_.insert(ShortName(c.get<std::string>()));
+    auto answers = doc.value("answers", nlohmann::json::array());
+    for (size_t i = 0; i < answers.size(); ++i) {
+        auto& a = answers[i];
+        std::string where = "answers/" + std::to_string(i);
+        if (!a.is_object() || !a.value("class", nlohmann::json()).is_string() ||
+            !a.value("method", nlohmann::json()).is_string()) {
+            error = where + ": an answer needs \"class\" and \"method\" texts";
+            return nullptr;
+        }
+        Answer answer;
+        if (a.contains("answer")) {
+            answer.value = a["answer"];
+            answer.hasValue = true;
+        }
+        auto replies = a.value("messages", nlohmann::json::array());
+        for (size_t r = 0; r < replies.size(); ++r) {
+            Reply reply;
+            if (!ReadMessage(replies[r], reply.object, reply.method, reply.text, error,
+                             where + "/messages/" + std::to_string(r)))
+                return nullptr;
+            reply.afterFrames = std::max(1L, replies[r].value("afterFrames", 1L));
+            answer.replies.push_back(std::move(reply));
+        }
+        side->answers_[{ShortName(a["class"].get<std::string>()), a["method"].get<std::string>()}] =
+            std::move(answer);
+    }
+    auto messages = doc.value("messages", nlohmann::json::array());
+    for (size_t i = 0; i < messages.size(); ++i) {
+        std::string object, method, body;
+        if (!ReadMessage(messages[i], object, method, body, error, "messages/" + std::to_string(i)))
+            return nullptr;
+        AndroidSide::SendMessageAtFrame(object, method, body, messages[i].value("frame", 1L));
+    }
+    if (doc.contains("settings") && doc["settings"].is_object()) side->settings_ = doc["settings"];
+    return side;
+}
+
+std::string ScriptSide::ShortName(const std::string& className) {
+    auto dot = className.rfind('.');
+    return dot == std::string::npos ? className : className.substr(dot + 1);
+}
+
+bool ScriptSide::HasClass(const std::string& className) {
+    return !unbound_.contains(ShortName(className));
+}
+
+const ScriptSide::Answer* ScriptSide::Find(const std::string& className,
+                                           const std::string& method) const {
+    auto it = answers_.find({ShortName(className), method});
+    return it == answers_.end() ? nullptr : &it->second;
+}
+
+JavaValue ScriptSide::Call(const std::string& className, const std::string& method, const JavaArgs&,
+                           JavaType result) {
+    const Answer* a = Find(className, method);
+    if (!a) return DefaultOf(result);
+    for (auto& r : a->replies)
+        AndroidSide::SendMessageAtFrame(r.object, r.method, r.text,
+                                        Time::frameCount() + r.afterFrames);
+    if (!a->hasValue) return DefaultOf(result);
+    JavaValue out;
+    if (!FromJson(a->value, result, out)) {
+        Log::Warning("android side script: the answer of " + method + " does not fit its type");
+        return DefaultOf(result);
+    }
+    return out;
+}
+
+std::optional<std::string> ScriptSide::Setting(const std::string& key) {
+    auto it = settings_.find(key);
+    if (it == settings_.end() || it->is_null()) return std::nullopt;
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+}  // namespace bm::android

@@ -1,0 +1,46 @@
+#pragma once
+// The scripted Android side: a JSON file fixes the answer of any call by class and method,
+// names classes that fail to bind, queues messages for given frames (or a few frames after a
+// call) and holds the stand-in's settings. Calls it does not script get none, false or 0.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "android/android_side.h"
+
+namespace bm::android {
+
+class ScriptSide : public Backend {
+public:
+    static std::unique_ptr<ScriptSide> Load(const Config& config, std::string& error);
+    static std::unique_ptr<ScriptSide> Parse(const std::string& text, std::string& error);
+
+    bool HasClass(const std::string& className) override;
+    JavaValue Call(const std::string& className, const std::string& method, const JavaArgs& args,
+                   JavaType result) override;
+    std::optional<std::string> Setting(const std::string& key) override;
+
+private:
+    struct Reply {
+        std::string object, method, text;
+        long afterFrames = 1;
+    };
+    struct Answer {
+        nlohmann::json value;  // null when only replies are scripted
+        bool hasValue = false;
+        std::vector<Reply> replies;
+    };
+    // Full class name or its last part ("KorvelPlayerActivity") both match.
+    static std::string ShortName(const std::string& className);
+    const Answer* Find(const std::string& className, const std::string& method) const;
+
+    std::set<std::string> unbound_;
+    std::map<std::pair<std::string, std::string>, Answer> answers_;
+    nlohmann::json settings_ = nlohmann::json::object();
+};
+
+}  // namespace bm::android

@@ -1,0 +1,122 @@
+#include "platform/android_ad_bridge.h"
+
+#include <charconv>
+
+#include "android/java_classes.h"
+#include "engine/core/log.h"
+#include "framework/events/event_name.h"
+#include "framework/reg.h"
+#include "platform/platform_utils.h"
+
+namespace bm {
+
+std::optional<int> ParseViewId(const std::string& text) {
+    int id = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return id;
+}
+
+void AndroidAdBridge::Awake() {
+    instance_ = this;
+    adLoadedActions.clear();
+    adRewardedActions.clear();
+    adClickedActions.clear();
+    adClosedActions.clear();
+    adFailureActions.clear();
+    adBridgeClass = JavaClass::Bind(android::kAdBridgeClass);
+    // The rewarded-video placements route their view ids here once they exist (the video
+    // controller's set-up and the placements' callback registration follow this point).
+}
+
+JavaTarget AndroidAdBridge::Target() const {
+    return {adBridgeClass, android::kAdBridgeClass};
+}
+
+void AndroidAdBridge::LoadAd(int viewId) {
+    Tell(Target(), "loadAd", {viewId});
+}
+void AndroidAdBridge::ShowAd(int viewId) {
+    Tell(Target(), "showAd", {viewId});
+}
+bool AndroidAdBridge::IsAdLoaded(int viewId) {
+    return AskBool(Target(), "isAdLoaded", {viewId}, false);
+}
+bool AndroidAdBridge::IsAdLoadedWhenShow(int viewId) {
+    return AskBool(Target(), "isAdLoadedWhenShow", {viewId}, false);
+}
+bool AndroidAdBridge::IsLoadAdOnVideoClose(int viewId) {
+    return AskBool(Target(), "isLoadAdOnVideoClose", {viewId}, false);
+}
+std::optional<std::string> AndroidAdBridge::GetTransferFlowAds() {
+    return AskText(Target(), "getTransferFlowAds", {}, std::nullopt);
+}
+void AndroidAdBridge::logMsg(const std::string& msg) {
+    Tell(Target(), "logMsg", {msg});
+}
+
+void AndroidAdBridge::Run(const std::map<int, Action>& actions, const char* message,
+                          const std::string& text) {
+    auto viewId = ParseViewId(text);
+    if (!viewId) {
+        Log::Warning(std::string("AndroidAdBridge: ") + message + " without a view id (\"" + text +
+                     "\"); dropped");
+        return;
+    }
+    auto it = actions.find(*viewId);
+    if (it == actions.end() || !it->second) return;
+    Action action = it->second;  // the action may register anew while it runs
+    action();
+}
+
+// The gameplay recorder takes these once it exists; with recording switched off they do nothing
+// whatever the recorder is doing.
+void AndroidAdBridge::PauseRecord() {
+    if (!Reg::Get().videoRecordStatus) return;
+}
+void AndroidAdBridge::ResumeRecord() {
+    if (!Reg::Get().videoRecordStatus) return;
+}
+void AndroidAdBridge::StopRecord() {
+    if (!Reg::Get().videoRecordStatus) return;
+}
+
+void AndroidAdBridge::OnReUpdate() {
+    PlatformUtils::getConfigString(1);
+}
+
+void AndroidAdBridge::OnVideoUploaded() {
+    Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_VIDEO_UPLOADED);
+}
+
+bool AndroidAdBridge::ReceiveAndroidMessage(std::string_view method, const std::string& text) {
+    if (method == "OnAdLoaded")
+        OnAdLoaded(text);
+    else if (method == "OnAdRewarded")
+        OnAdRewarded(text);
+    else if (method == "OnAdClicked")
+        OnAdClicked(text);
+    else if (method == "OnAdClosed")
+        OnAdClosed(text);
+    else if (method == "OnAdFailure")
+        OnAdFailure(text);
+    else if (method == "OnVideoShown")
+        OnVideoShown();
+    else if (method == "OnVideoClosed")
+        OnVideoClosed();
+    else if (method == "PauseRecord")
+        PauseRecord();
+    else if (method == "ResumeRecord")
+        ResumeRecord();
+    else if (method == "StopRecord")
+        StopRecord();
+    else if (method == "OnReUpdate")
+        OnReUpdate();
+    else if (method == "OnVideoUploaded")
+        OnVideoUploaded();
+    else
+        return false;
+    return true;
+}
+
+}  // namespace bm

@@ -1,0 +1,42 @@
+#pragma once
+// Connects the player's social account and carries the cloud-sync record to and from the
+// Android side; its answers arrive as messages and become registry events.
+
+#include <optional>
+#include <string>
+
+#include "android/message_receiver.h"
+#include "engine/core/component.h"
+#include "platform/java_class.h"
+
+namespace bm {
+
+class DataSyncMonitor : public Component, public android::MessageReceiver {
+public:
+    static DataSyncMonitor* Instance() { return instance_.Get(); }
+
+    void Awake() override;
+
+    bool IsFBConnected();
+    void FBConnect();
+    // The upload sends the progress store's sync record, once the store exists.
+    void LoadRecordData();
+
+    // Messages from the Android side.
+    void OnFBConnected();
+    void OnUploadComplete(const std::string& flag);
+    void OnLoadComplete(const std::string& record);
+    void OnAppExit();
+
+    bool ReceiveAndroidMessage(std::string_view method, const std::string& text) override;
+
+private:
+    JavaTarget Target() const;
+    static void StartLoading() {}
+    static void EndLoading() {}
+
+    std::optional<JavaClass> activityClass;
+    static inline Weak<DataSyncMonitor> instance_;
+};
+
+}  // namespace bm

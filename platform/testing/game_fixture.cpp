@@ -1,0 +1,70 @@
+#include "platform/testing/game_fixture.h"
+
+#include <fstream>
+
+#include "android/android_message_pump.h"
+#include "engine/core/application.h"
+#include "engine/core/world.h"
+#include "framework/reg.h"
+#include "framework/time_util.h"
+#include "platform/platform_components.h"
+#include "stage/stage_components.h"
+
+namespace bm {
+
+void GameFixture::SetUp() {
+    EngineFixture::SetUp();
+    Application::SetPersistentDataPath((TempDir() / "persistent").string());
+    TimeUtil::SetClock(nullptr);
+    RegisterPlatformComponents();
+    RegisterStageComponents();
+    World::Get().AddSystem<android::AndroidMessagePump>();
+    StartAndroidSide(android::Mode::Off);
+}
+
+void GameFixture::TearDown() {
+    World::Get().Reset();
+    android::AndroidSide::Stop();
+    Reg::Reset();
+    TimeUtil::SetClock(nullptr);
+    AppEventDispatcher::SetTraceSink(nullptr);
+    EngineFixture::TearDown();
+}
+
+void GameFixture::StartAndroidSide(android::Mode mode, const std::string& notification) {
+    android::Config config;
+    config.mode = mode;
+    config.dataDir = DataDir();
+    config.notificationTag = notification;
+    config.scriptFile = TempDir() / "android-script.json";
+    std::string error;
+    ASSERT_TRUE(android::AndroidSide::Start(config, error)) << error;
+    Reg::Reset();
+    Reg::Get();
+}
+
+void GameFixture::StartScript(const std::string& json) {
+    std::ofstream(TempDir() / "android-script.json") << json;
+    StartAndroidSide(android::Mode::Script);
+}
+
+std::vector<nlohmann::json> GameFixture::JsonLines(const std::string& fileName) {
+    std::vector<nlohmann::json> out;
+    std::ifstream in(DataDir() / fileName);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(nlohmann::json::parse(line));
+    return out;
+}
+
+std::vector<nlohmann::json> GameFixture::Calls() {
+    return JsonLines("android-calls.jsonl");
+}
+
+std::vector<nlohmann::json> GameFixture::CallsOf(const std::string& method) {
+    std::vector<nlohmann::json> out;
+    for (auto& c : Calls())
+        if (c["method"] == method) out.push_back(c);
+    return out;
+}
+
+}  // namespace bm
