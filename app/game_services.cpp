@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "framework/reg.h"
+#include "data/game_data_startup.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
 
@@ -63,6 +64,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     World::Get().AddSystem<android::AndroidMessagePump>();
 
     RegisterPlatformComponents();
+    RegisterDataComponents();
     RegisterStageComponents();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;

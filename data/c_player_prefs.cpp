@@ -8,7 +8,7 @@
 #include "data/pref_keys.h"
 #include "data/user_strategy.h"
 #include "engine/prefs/player_prefs.h"
-#include "framework/time/time_util.h"
+#include "framework/time_util.h"
 #include "platform/platform_utils.h"
 
 namespace bm {

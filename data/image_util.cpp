@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/resources/resources.h"
-#include "framework/registry/reg.h"
+#include "framework/reg.h"
 #include "platform/platform_utils.h"
 
 namespace bm {
@@ -20,7 +20,7 @@ std::string ImageUtil::GetPassedScreenshotFileName(bool isWin, int level) {
 }
 
 std::string ImageUtil::GetPassedScreenshotFilePath(bool isWin, int level) {
-    return Join(Reg::passedImgSavedPath(), GetPassedScreenshotFileName(isWin, level));
+    return Join(Reg::Get().passedImgSavedPath, GetPassedScreenshotFileName(isWin, level));
 }
 
 std::string ImageUtil::GetScreenshotFileName(int level) {
@@ -28,15 +28,15 @@ std::string ImageUtil::GetScreenshotFileName(int level) {
 }
 
 std::string ImageUtil::GetScreenshotFilePath(bool /*isWin*/, int realLevelId) {
-    return Join(Reg::imgSavedPath(), GetScreenshotFileName(realLevelId));
+    return Join(Reg::Get().imgSavedPath, GetScreenshotFileName(realLevelId));
 }
 
 std::string ImageUtil::GetImageCachePath(const std::string& url) {
-    return Join(Reg::imgCachePath(), url + ".jpg");
+    return Join(Reg::Get().imgCachePath, url + ".jpg");
 }
 
 std::string ImageUtil::GetVideoFilePath() {
-    return Join(Reg::videoSavedPath(), PlatformUtils::GetAppName() + ".mp4");
+    return Join(Reg::Get().videoSavedPath, PlatformUtils::GetAppName() + ".mp4");
 }
 
 std::optional<Image> ImageUtil::LoadImageFromFile(const std::string& filePath) {

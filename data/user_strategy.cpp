@@ -8,7 +8,7 @@
 #include "data/config_controller.h"
 #include "data/game_record.h"
 #include "data/pref_keys.h"
-#include "framework/time/time_util.h"
+#include "framework/time_util.h"
 #include "platform/platform_utils.h"
 
 namespace bm {
