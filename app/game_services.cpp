@@ -5,10 +5,10 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
+#include "data/game_data_startup.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "framework/reg.h"
-#include "data/game_data_startup.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
 

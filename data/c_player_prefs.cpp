@@ -83,13 +83,13 @@ void CPlayerPrefs::SetChallengeNewChangeRead() {
 }
 
 // The flag pairs: each setter stores 1 or 0 and saves.
-#define BM_FLAG(Getter, Setter, key, whenAbsent)  \
-    bool CPlayerPrefs::Getter() {                 \
-        return GetBool(key, whenAbsent);          \
-    }                                             \
-    void CPlayerPrefs::Setter(bool value) {       \
-        SetBool(key, value);                      \
-        Save();                                   \
+#define BM_FLAG(Getter, Setter, key, whenAbsent) \
+    bool CPlayerPrefs::Getter() {                \
+        return GetBool(key, whenAbsent);         \
+    }                                            \
+    void CPlayerPrefs::Setter(bool value) {      \
+        SetBool(key, value);                     \
+        Save();                                  \
     }
 BM_FLAG(IsNoAdsFirstTime, SetNoAdsFirstTime, PrefKeys::NoAdsFirstTime, true)
 BM_FLAG(IsFirstTimePlay, SetFirstTimePlay, PrefKeys::IsFirstPlay, true)

@@ -140,7 +140,7 @@ TEST_F(CPlayerPrefsTest, CountersStartFromTheirOwnDefaults) {
 }
 
 TEST_F(CPlayerPrefsTest, RewardedViewsCountOnlyUpToDisplayLevelThirty) {
-    GameDataStartup::Run();  // the tutorial has five levels
+    GameDataStartup::Run();           // the tutorial has five levels
     GameRecord::SetCurrentLevel(35);  // display 30
     CPlayerPrefs::RecordRewardedAdViewCount();
     EXPECT_EQ(CPlayerPrefs::GetRewardedAdViewCount(), 1);

@@ -28,8 +28,8 @@ TEST_F(ChallengeCatalogueTest, TheCatalogueIsSortedByOrderAndReadTolerantly) {
 }
 
 TEST_F(ChallengeCatalogueTest, LevelIdsAndChapterCounts) {
-    ChallengeConfig thirty(nlohmann::json{{"levels", std::vector<int>(25, 4)},
-                                          {"level_count_per_chapter", 10}});
+    ChallengeConfig thirty(
+        nlohmann::json{{"levels", std::vector<int>(25, 4)}, {"level_count_per_chapter", 10}});
     EXPECT_EQ(thirty.GetChapterCount(), 2);
     ChallengeConfig list(nlohmann::json{{"levels", {11, 12, 13}}, {"level_count_per_chapter", 1}});
     EXPECT_EQ(list.GetLevelId(2), 12);

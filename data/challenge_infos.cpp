@@ -17,10 +17,9 @@ ChallengeInfos& ChallengeInfos::Build(const nlohmann::json& challengeConfig) {
 ChallengeInfos::ChallengeInfos(const nlohmann::json& challengeConfig) {
     if (challengeConfig.is_array())
         for (const auto& node : challengeConfig) challenges.emplace_back(node);
-    std::stable_sort(challenges.begin(), challenges.end(),
-                     [](const ChallengeConfig& a, const ChallengeConfig& b) {
-                         return a.order < b.order;
-                     });
+    std::stable_sort(
+        challenges.begin(), challenges.end(),
+        [](const ChallengeConfig& a, const ChallengeConfig& b) { return a.order < b.order; });
     LoadProgress();
 }
 

@@ -35,8 +35,9 @@ const json& Document() {
     }
     json parsed = json::parse(c.text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Warning("remote configuration is not a JSON object; every remote value takes its "
-                     "default");
+        Log::Warning(
+            "remote configuration is not a JSON object; every remote value takes its "
+            "default");
         return c.document;
     }
     c.document = std::move(parsed);

@@ -42,8 +42,8 @@ const Getter kIntGetters[] = {
     {"stickman_level_new", ConfigController::IsStickmanLevelTest, 0},
     {"winpage.reward_free", [] { return Flag(ConfigController::IsRewardBtnFreeEnable); }, 0},
     {"disable_vip", [] { return Flag(ConfigController::IsVIPFuncHide); }, 0},
-    {"disableLoadAdWhenRetry",
-     [] { return ConfigController::IsDisableLoadAdWhenRetry(0) ? 1 : 0; }, 0},
+    {"disableLoadAdWhenRetry", [] { return ConfigController::IsDisableLoadAdWhenRetry(0) ? 1 : 0; },
+     0},
 };
 
 TEST_F(ConfigControllerTest, NoOrBadConfigurationGivesEveryDefault) {

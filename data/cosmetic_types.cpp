@@ -29,7 +29,7 @@ std::optional<std::string_view> InkColorTypeName(InkColorType type) {
 
 std::optional<std::string_view> SceneSkinTypeName(SceneSkinType type) {
     static constexpr std::array<std::string_view, kSceneSkinTypeCount> names{"Default", "Sky",
-                                                                              "Candy"};
+                                                                             "Candy"};
     int v = static_cast<int>(type);
     if (v < 0 || v >= kSceneSkinTypeCount) return std::nullopt;
     return names[static_cast<size_t>(v)];

@@ -15,8 +15,8 @@ void GameDataStartup::Run() {
     if (done_) return;
     done_ = true;
     // The Android side names levels as the store does.
-    PlatformUtils::SetLevelNaming({&GameRecord::GetLevelName, &GameRecord::GetDisplayLevel,
-                                   &GameRecord::GetRealLevelId});
+    PlatformUtils::SetLevelNaming(
+        {&GameRecord::GetLevelName, &GameRecord::GetDisplayLevel, &GameRecord::GetRealLevelId});
     GameRecord::Initialize();
 }
 

@@ -144,8 +144,8 @@ void GameRecord::LoadStarInfo() {
         return;
     }
     if (!error.empty())
-        Log::Warning(std::string("star file ") + progressFileName + " could not be read (" +
-                     error + "); rebuilding the star table");
+        Log::Warning(std::string("star file ") + progressFileName + " could not be read (" + error +
+                     "); rebuilding the star table");
     StarInfo_ = StarInfos{};
     for (int order = 1; order <= mNormalMaxPassedLevel; ++order) UpdateStarInfo(order, 3);
 }
@@ -153,7 +153,8 @@ void GameRecord::LoadStarInfo() {
 // Level identity.
 
 int GameRecord::GetRealLevelId(int order) {
-    if (IsChallenge()) return ChallengeInfos::Instance() ? ChallengeInfos::Instance()->currentLevelId : 0;
+    if (IsChallenge())
+        return ChallengeInfos::Instance() ? ChallengeInfos::Instance()->currentLevelId : 0;
     if (order >= 6 && order <= 10 && UserStrategy::IsStickmanLeveTestMode())
         return GROUP_STICKMAN_LEVELS[static_cast<size_t>(order - 6)];
     if (order < 1 || order > static_cast<int>(LevelOrder_.size())) return 0;
@@ -248,9 +249,9 @@ void GameRecord::Win(int level) {
     if (MaxPassedLevel() < level) {
         SetMaxPassedLevel(level);
         UserBehaviour::Instance().RecordAdLoaded(false);
-        CPlayerPrefs::SetInt(IsChallenge() ? PrefKeys::ChallengeMaxPassedLevel
-                                           : PrefKeys::NewMaxPassedLevel,
-                             MaxPassedLevel());
+        CPlayerPrefs::SetInt(
+            IsChallenge() ? PrefKeys::ChallengeMaxPassedLevel : PrefKeys::NewMaxPassedLevel,
+            MaxPassedLevel());
         if (!IsChallenge() && !IsTutorialLevel(CurrentLevel())) {
             PlatformUtils::RecordMaxPassedLevel(GetDisplayLevel(MaxPassedLevel()));
             UserStrategy::ResetCurLevelRetryTimes();
@@ -261,8 +262,9 @@ void GameRecord::Win(int level) {
 }
 
 void GameRecord::Save() {
-    CPlayerPrefs::SetInt(IsChallenge() ? PrefKeys::ChallengeCurrentLevel : PrefKeys::NewCurrentLevel,
-                         CurrentLevel());
+    CPlayerPrefs::SetInt(
+        IsChallenge() ? PrefKeys::ChallengeCurrentLevel : PrefKeys::NewCurrentLevel,
+        CurrentLevel());
     CPlayerPrefs::Save();
     std::string error;
     if (!CacheUtil<StarInfos>::Save(StarInfo_, progressFileName, &error))

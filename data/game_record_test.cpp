@@ -33,8 +33,10 @@ protected:
                 levels.push_back({{"id", next}, {"star_config", {0, 900, 500}}});
                 ids.push_back(next++);
             }
-            chapters.push_back({{"id", id}, {"name", "Chapter " + std::to_string(id - 1)},
-                                {"unlock_next_condition", 20}, {"levels", ids}});
+            chapters.push_back({{"id", id},
+                                {"name", "Chapter " + std::to_string(id - 1)},
+                                {"unlock_next_condition", 20},
+                                {"levels", ids}});
             ++id;
         }
         return {{"levels", levels}, {"chapters", chapters}};
@@ -81,9 +83,9 @@ TEST_F(GameRecordTest, StartUpReportsToTheAndroidSideInOrder) {
             m == "recordCoinVolume")
             methods.push_back(m);
     }
-    EXPECT_EQ(methods, (std::vector<std::string>{"recordMaxLevelCount",
-                                                 "recordNone3StarPassedLevel",
-                                                 "recordCoinVolume"}));
+    EXPECT_EQ(methods,
+              (std::vector<std::string>{"recordMaxLevelCount", "recordNone3StarPassedLevel",
+                                        "recordCoinVolume"}));
     auto count = CallsOf("recordMaxLevelCount");
     ASSERT_EQ(count.size(), 1u);
     EXPECT_EQ(count[0]["args"][0], 25);
@@ -110,8 +112,8 @@ TEST_F(GameRecordTest, OlderKeysAreMigratedAndClamped) {
         {25, 24, 30, 29, 30, 29},  // both new keys: the old ones are ignored
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.oldCurrent << "/" << c.oldPassed << " "
-                                        << c.newCurrent << "/" << c.newPassed);
+        SCOPED_TRACE(testing::Message() << c.oldCurrent << "/" << c.oldPassed << " " << c.newCurrent
+                                        << "/" << c.newPassed);
         GameDataStartup::ResetForTests();
         PlayerPrefs::DeleteAll();
         auto put = [](const char* key, int v) {
@@ -164,6 +166,21 @@ TEST_F(GameRecordTest, StarSlotsKeepTenPlacesForTheTutorial) {
     EXPECT_EQ(StarInfos::Slot(12, 10), 12);
 }
 
+TEST_F(GameRecordTest, AStarFileIsReadBySlot) {
+    // Slots 1 to 5 tutorial, 6 to 10 unused, 11 and 12 the first two levels after it.
+    WriteBytes(PrimaryFile("/progress.dat"), ReadBytes(TestData("star_infos.dat")));
+    PlayerPrefs::SetInt("new_current_level", 8);
+    PlayerPrefs::SetInt("new_max_passed_level", 7);
+    GameDataStartup::Run();
+    EXPECT_EQ(GameRecord::GetLevelStar(5), 3);
+    EXPECT_EQ(GameRecord::GetLevelStar(6), 2);
+    EXPECT_EQ(GameRecord::GetLevelStar(7), 1);
+    EXPECT_EQ(GameRecord::GetLevelStar(8), 0);
+    EXPECT_EQ(GameRecord::GetChapterStar(1), 15);
+    EXPECT_EQ(GameRecord::GetChapterStar(2), 3);
+    EXPECT_EQ(GameRecord::StarInfo().maxUnlockedChapter, 2);
+}
+
 TEST_F(GameRecordTest, LevelIdentity) {
     GameRecord::LoadLevelConfig(Config(5, {2, 20, 200}, 101, 7));
     ASSERT_EQ(GameRecord::TutorialLevelCount(), 5);
@@ -174,9 +191,9 @@ TEST_F(GameRecordTest, LevelIdentity) {
         bool tutorial;
         const char* name;
     } cases[] = {
-        {1, 101, 1, true, "T001_101"},   {3, 103, 3, true, "T003_103"},
-        {4, 104, 4, true, "T004_104"},   {5, 105, 0, true, "T005_105"},
-        {6, 7, 1, false, "L001_007"},    {7, 8, 2, false, "L002_008"},
+        {1, 101, 1, true, "T001_101"},      {3, 103, 3, true, "T003_103"},
+        {4, 104, 4, true, "T004_104"},      {5, 105, 0, true, "T005_105"},
+        {6, 7, 1, false, "L001_007"},       {7, 8, 2, false, "L002_008"},
         {120, 121, 115, false, "L115_121"}, {227, 228, 222, false, "L222_228"},
         {0, 0, 0, true, "Unknown"},
     };
@@ -274,7 +291,7 @@ TEST_F(GameRecordTest, ChapterStateFollowsTheChapterUnlockedWithCoins) {
     ASSERT_EQ(chapters.size(), 4u);
     EXPECT_TRUE(chapters[0].IsPassed());
     EXPECT_FALSE(chapters[0].IsLocked());
-    EXPECT_TRUE(chapters[1].IsPassed());  // id 2 < 3
+    EXPECT_TRUE(chapters[1].IsPassed());   // id 2 < 3
     EXPECT_FALSE(chapters[2].IsLocked());  // id 3
     EXPECT_FALSE(chapters[2].IsPassed());
     EXPECT_TRUE(chapters[3].IsLocked());
@@ -297,7 +314,8 @@ TEST_F(GameRecordTest, WinRaisesTheHighestPassedLevelAndSaves) {
     auto passed = CallsOf("recordMaxPassedLevel");
     ASSERT_EQ(passed.size(), 1u);
     EXPECT_EQ(passed[0]["args"][0], 1);
-    EXPECT_EQ(CallsOf("recordPassedLevelInfos").back()["args"][0], R"({"unlockStarCount":40,"star":2})");
+    EXPECT_EQ(CallsOf("recordPassedLevelInfos").back()["args"][0],
+              R"({"unlockStarCount":40,"star":2})");
     GameRecord::Win(4);  // already passed: only saved
     EXPECT_EQ(GameRecord::MaxPassedLevel(), 6);
     EXPECT_EQ(CallsOf("recordMaxPassedLevel").size(), 1u);

@@ -20,11 +20,10 @@ protected:
     // The Android side names its own data folder, apart from the persistent-data folder.
     void UseAndroidDataFolder() {
         auto folder = TempDir() / "android-files";
-        nlohmann::json script = {
-            {"answers",
-             {{{"class", "KorvelPlayerActivity"},
-               {"method", "getDataFilesDir"},
-               {"answer", folder.string()}}}}};
+        nlohmann::json script = {{"answers",
+                                  {{{"class", "KorvelPlayerActivity"},
+                                    {"method", "getDataFilesDir"},
+                                    {"answer", folder.string()}}}}};
         StartScript(script.dump());
     }
 
@@ -57,8 +56,7 @@ TEST_F(SaveFilesTest, RecordsAreWrittenByteForByteAsTheReferenceFormatterWritesT
         {"star_infos_empty.dat", SaveRecord<StarInfos>::Encode(Stars({}, 0))},
         {"challenge_progress.dat",
          SaveRecord<ChallengeProgress>::Encode(Progress({{1, 10}, {3, 4}}, {{{1, 10}, {3, 2}}}))},
-        {"challenge_progress_empty.dat",
-         SaveRecord<ChallengeProgress>::Encode(Progress({}, {{}}))},
+        {"challenge_progress_empty.dat", SaveRecord<ChallengeProgress>::Encode(Progress({}, {{}}))},
         {"challenge_progress_no_current.dat",
          SaveRecord<ChallengeProgress>::Encode(Progress({{2, 5}}, std::nullopt))},
     };
@@ -85,8 +83,8 @@ TEST_F(SaveFilesTest, ReferenceFilesReadBackToTheirContents) {
     ASSERT_TRUE(roomy) << error;
     EXPECT_EQ(*roomy, Stars({0, 3, 2}, 1));
 
-    auto progress = SaveRecord<ChallengeProgress>::Decode(
-        ReadBytes(TestData("challenge_progress.dat")), error);
+    auto progress =
+        SaveRecord<ChallengeProgress>::Decode(ReadBytes(TestData("challenge_progress.dat")), error);
     ASSERT_TRUE(progress) << error;
     EXPECT_EQ(*progress, Progress({{1, 10}, {3, 4}}, {{{1, 10}, {3, 2}}}));
     auto none = SaveRecord<ChallengeProgress>::Decode(
@@ -104,7 +102,8 @@ TEST_F(SaveFilesTest, AFileOfTheOtherClassOrCutShortIsNoRecord) {
     EXPECT_FALSE(
         SaveRecord<StarInfos>::Decode(ReadBytes(TestData("challenge_progress.dat")), error));
     EXPECT_FALSE(error.empty());
-    EXPECT_FALSE(SaveRecord<ChallengeProgress>::Decode(ReadBytes(TestData("star_infos.dat")), error));
+    EXPECT_FALSE(
+        SaveRecord<ChallengeProgress>::Decode(ReadBytes(TestData("star_infos.dat")), error));
     for (const char* fixture : {"star_infos.dat", "challenge_progress.dat"}) {
         std::string whole = ReadBytes(TestData(fixture));
         for (size_t length = 0; length < whole.size(); ++length) {

@@ -37,10 +37,12 @@ IntDictionary FromDictionary(const nrbf::Int32Dictionary& d) {
 }  // namespace
 
 std::string SaveRecord<StarInfos>::Encode(const StarInfos& value) {
-    auto list = nrbf::Int32List::Added({value.starNumPerLevel.begin(), value.starNumPerLevel.end()});
+    auto list =
+        nrbf::Int32List::Added({value.starNumPerLevel.begin(), value.starNumPerLevel.end()});
     return Stream(nrbf::ClassBuilder("StarInfos", std::string(kSaveLibrary))
                       .Add("starNumPerLevel", nrbf::Int32ListType(), nrbf::MakeInt32List(list))
-                      .Add("maxUnlockedChapter", nrbf::TypeRef::Primitive(nrbf::PrimitiveType::Int32),
+                      .Add("maxUnlockedChapter",
+                           nrbf::TypeRef::Primitive(nrbf::PrimitiveType::Int32),
                            nrbf::Int32Value(value.maxUnlockedChapter))
                       .Build());
 }
@@ -70,7 +72,8 @@ std::optional<StarInfos> SaveRecord<StarInfos>::Decode(std::string_view bytes, s
 
 std::string SaveRecord<ChallengeProgress>::Encode(const ChallengeProgress& value) {
     nrbf::Value current = nrbf::Null{};
-    if (value.currentPassedDict) current = nrbf::MakeInt32Dictionary(Dictionary(*value.currentPassedDict));
+    if (value.currentPassedDict)
+        current = nrbf::MakeInt32Dictionary(Dictionary(*value.currentPassedDict));
     return Stream(nrbf::ClassBuilder("ChallengeProgress", std::string(kSaveLibrary))
                       .Add("maxPassedDict", nrbf::Int32DictionaryType(),
                            nrbf::MakeInt32Dictionary(Dictionary(value.maxPassedDict)))
@@ -79,7 +82,7 @@ std::string SaveRecord<ChallengeProgress>::Encode(const ChallengeProgress& value
 }
 
 std::optional<ChallengeProgress> SaveRecord<ChallengeProgress>::Decode(std::string_view bytes,
-                                                                        std::string& error) {
+                                                                       std::string& error) {
     auto root = nrbf::ReadRecord(AsBytes(bytes), "ChallengeProgress", kSaveLibrary);
     if (!root) {
         error = root.error();

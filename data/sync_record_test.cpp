@@ -74,7 +74,8 @@ TEST_F(SyncRecordTest, RestoreMerges) {
         ASSERT_EQ(toasts.size(), toastsBefore + 1);
         EXPECT_EQ(toasts.back()["args"][0], c.toast);
         bool ok = std::string(c.toast) == "Load successful";
-        EXPECT_TRUE(Logged(ok ? "Analytics.SE: sync,load,success" : "Analytics.SE: sync,load,failed"));
+        EXPECT_TRUE(
+            Logged(ok ? "Analytics.SE: sync,load,success" : "Analytics.SE: sync,load,failed"));
         if (c.passed > 5) {
             // Stored, and the star file rebuilt for the new highest level.
             EXPECT_EQ(PlayerPrefs::GetInt("new_max_passed_level", -1), c.passed);

@@ -66,7 +66,8 @@ void UserStrategy::UpdateNone3StarPassedLevel(bool isContainCurLevel, int starCo
         for (int i = entries; i >= GameRecord::TutorialLevelCount() + 1; --i) {
             if (starCount == 3 && i == current) continue;
             int stars = GameRecord::GetLevelStar(i);
-            if (stars == 1 || stars == 2) levels[std::to_string(i)] = GameRecord::GetDisplayLevel(i);
+            if (stars == 1 || stars == 2)
+                levels[std::to_string(i)] = GameRecord::GetDisplayLevel(i);
         }
     }
     PlatformUtils::RecordNone3StarPassedLevel(levels.dump());

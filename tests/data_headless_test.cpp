@@ -65,8 +65,7 @@ TEST_F(DataHeadlessTest, AnEmptyDataFolderStartsAndIsReadBack) {
     std::string second = Run(code);
     ASSERT_EQ(code, 0) << second;
     EXPECT_EQ(Prefs()["ints"]["us_launch_count"], 2);
-    EXPECT_EQ(Prefs()["strings"]["us_first_launch_time"],
-              prefs["strings"]["us_first_launch_time"]);
+    EXPECT_EQ(Prefs()["strings"]["us_first_launch_time"], prefs["strings"]["us_first_launch_time"]);
     EXPECT_EQ(second.find("damaged"), std::string::npos) << second;
     EXPECT_EQ(second.find("could not be read"), std::string::npos) << second;
 }

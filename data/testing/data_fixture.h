@@ -45,9 +45,10 @@ protected:
 
     // The Android side in script mode answering getConfigString with this text.
     void SetRemoteConfig(const std::string& text) {
-        nlohmann::json script = {
-            {"answers",
-             {{{"class", "KorvelPlayerActivity"}, {"method", "getConfigString"}, {"answer", text}}}}};
+        nlohmann::json script = {{"answers",
+                                  {{{"class", "KorvelPlayerActivity"},
+                                    {"method", "getConfigString"},
+                                    {"answer", text}}}}};
         StartScript(script.dump());
     }
 
