@@ -147,7 +147,9 @@ TEST_F(GameRecordTest, StarsOnlyRiseAndKeepTheChapterSums) {
     EXPECT_EQ(events.count, 2);
     GameRecord::UpdateStarInfo(6, 2);
     GameRecord::UpdateStarInfo(6, 3);
+    GameRecord::UpdateStarInfo(0, 3);  // no order 0: slot 0 stays unused
     EXPECT_EQ(GameRecord::GetLevelStar(6), 3);
+    EXPECT_EQ(GameRecord::StarInfo().starNumPerLevel[0], 0);
     EXPECT_EQ(GameRecord::GetChapterStar(2), 3);
     EXPECT_EQ(events.count, 2);
 }
@@ -207,7 +209,9 @@ TEST_F(GameRecordTest, LevelIdentity) {
         }
     }
     // One past the end of the play list.
+    ClearLogs();
     EXPECT_EQ(GameRecord::GetRealLevelId(228), 0);
+    EXPECT_TRUE(Logged("level order 228 is outside the play list of 227 levels"));
     EXPECT_EQ(GameRecord::GetLevelInfo(228), nullptr);
     EXPECT_EQ(GameRecord::GetChapterByLevel(228), nullptr);
     EXPECT_EQ(GameRecord::GetOrderById(99999), 1);
