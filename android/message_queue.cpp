@@ -18,10 +18,15 @@ void Deliver(const Message& m) {
                      "\" dropped");
         return;
     }
+    // A handler may add components to the object: take the receivers first.
+    std::vector<Weak<Component>> receivers;
+    for (auto& c : target->components())
+        if (dynamic_cast<MessageReceiver*>(c.get())) receivers.emplace_back(c.get());
     bool handled = false;
-    for (auto& c : target->components()) {
-        auto* receiver = dynamic_cast<MessageReceiver*>(c.get());
-        if (!receiver || !c->IsAlive()) continue;
+    for (auto& weak : receivers) {
+        Component* c = weak.Get();
+        auto* receiver = dynamic_cast<MessageReceiver*>(c);
+        if (!receiver) continue;
         // A message comes from outside the game: whatever it holds, it must not take it down.
         try {
             handled = receiver->ReceiveAndroidMessage(m.method, m.text) || handled;

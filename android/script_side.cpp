@@ -1,5 +1,7 @@
 #include "android/script_side.h"
 
+#include "android/desktop_side.h"
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
@@ -29,12 +31,13 @@ std::unique_ptr<ScriptSide> ScriptSide::Load(const Config& config, std::string& 
         error = "android side script not found: " + config.scriptFile.string();
         return nullptr;
     }
-    auto side = Parse(*text, error);
+    auto side = Parse(*text, config, error);
     if (!side) error = config.scriptFile.string() + ": " + error;
     return side;
 }
 
-std::unique_ptr<ScriptSide> ScriptSide::Parse(const std::string& text, std::string& error) {
+std::unique_ptr<ScriptSide> ScriptSide::Parse(const std::string& text, const Config& config,
+                                              std::string& error) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = "not a JSON object";
@@ -77,6 +80,13 @@ std::unique_ptr<ScriptSide> ScriptSide::Parse(const std::string& text, std::stri
         AndroidSide::SendMessageAtFrame(object, method, body, messages[i].value("frame", 1L));
     }
     if (doc.contains("settings") && doc["settings"].is_object()) side->settings_ = doc["settings"];
+    auto others = doc.value("otherCalls", nlohmann::json("desktop"));
+    if (others == "desktop") {
+        side->others_ = std::make_unique<DesktopSide>(config);
+    } else if (others != "none") {
+        error = "\"otherCalls\" is \"desktop\" or \"none\"";
+        return nullptr;
+    }
     return side;
 }
 
@@ -95,10 +105,10 @@ const ScriptSide::Answer* ScriptSide::Find(const std::string& className,
     return it == answers_.end() ? nullptr : &it->second;
 }
 
-JavaValue ScriptSide::Call(const std::string& className, const std::string& method, const JavaArgs&,
-                           JavaType result) {
+JavaValue ScriptSide::Call(const std::string& className, const std::string& method,
+                           const JavaArgs& args, JavaType result) {
     const Answer* a = Find(className, method);
-    if (!a) return DefaultOf(result);
+    if (!a) return others_ ? others_->Call(className, method, args, result) : DefaultOf(result);
     for (auto& r : a->replies)
         AndroidSide::SendMessageAtFrame(r.object, r.method, r.text,
                                         Time::frameCount() + r.afterFrames);
@@ -113,8 +123,17 @@ JavaValue ScriptSide::Call(const std::string& className, const std::string& meth
 
 std::optional<std::string> ScriptSide::Setting(const std::string& key) {
     auto it = settings_.find(key);
-    if (it == settings_.end() || it->is_null()) return std::nullopt;
+    if (it == settings_.end() || it->is_null())
+        return others_ ? others_->Setting(key) : std::nullopt;
     return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+void ScriptSide::Update() {
+    if (others_) others_->Update();
+}
+
+void ScriptSide::Shutdown() {
+    if (others_) others_->Shutdown();
 }
 
 }  // namespace bm::android

@@ -1,7 +1,9 @@
 #pragma once
 // The scripted Android side: a JSON file fixes the answer of any call by class and method,
 // names classes that fail to bind, queues messages for given frames (or a few frames after a
-// call) and holds the stand-in's settings. Calls it does not script get none, false or 0.
+// call) and holds the stand-in's settings. Calls it does not script are answered as the desktop
+// side answers them (so every call still gets an answer), or with none, false or 0 when the
+// script says "otherCalls": "none".
 
 #include <map>
 #include <memory>
@@ -17,12 +19,15 @@ namespace bm::android {
 class ScriptSide : public Backend {
 public:
     static std::unique_ptr<ScriptSide> Load(const Config& config, std::string& error);
-    static std::unique_ptr<ScriptSide> Parse(const std::string& text, std::string& error);
+    static std::unique_ptr<ScriptSide> Parse(const std::string& text, const Config& config,
+                                             std::string& error);
 
     bool HasClass(const std::string& className) override;
     JavaValue Call(const std::string& className, const std::string& method, const JavaArgs& args,
                    JavaType result) override;
     std::optional<std::string> Setting(const std::string& key) override;
+    void Update() override;
+    void Shutdown() override;
 
 private:
     struct Reply {
@@ -41,6 +46,7 @@ private:
     std::set<std::string> unbound_;
     std::map<std::pair<std::string, std::string>, Answer> answers_;
     nlohmann::json settings_ = nlohmann::json::object();
+    std::unique_ptr<Backend> others_;  // answers what the script leaves open
 };
 
 }  // namespace bm::android

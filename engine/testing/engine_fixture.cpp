@@ -25,6 +25,9 @@ std::filesystem::path EngineFixture::SourceDir() {
     return std::filesystem::current_path();
 }
 
+EngineFixture::EngineFixture() = default;
+EngineFixture::~EngineFixture() = default;
+
 void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();

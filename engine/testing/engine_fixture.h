@@ -29,6 +29,10 @@ public:
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // Out of line: the render target is only declared here.
+    EngineFixture();
+    ~EngineFixture() override;
+
     void SetUp() override;
     void TearDown() override;
 

@@ -14,9 +14,17 @@ std::string ReadableTypeName(std::type_index type) {
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
     std::string out = status == 0 && name ? name : type.name();
     std::free(name);
-    // The namespace adds nothing in a trace line.
-    for (size_t at = out.find("bm::"); at != std::string::npos; at = out.find("bm::", at))
-        out.erase(at, 4);
+    // Written as the code writes them: no namespace, strings by their usual name.
+    auto replaceAll = [&out](std::string_view from, std::string_view to) {
+        for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at)) {
+            out.replace(at, from.size(), to);
+            at += to.size();
+        }
+    };
+    replaceAll("std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >",
+               "std::string");
+    replaceAll("std::string >", "std::string>");
+    replaceAll("bm::", "");
     return out;
 }
 

@@ -1,0 +1,182 @@
+// The desktop Android side as the game sees it, through the platform wrappers.
+
+#include "android/desktop_side.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "android/java_classes.h"
+#include "engine/core/time.h"
+#include "engine/render/image.h"
+#include "framework/reg.h"
+#include "platform/android_ad_bridge.h"
+#include "platform/data_sync_monitor.h"
+#include "platform/platform_utils.h"
+#include "platform/testing/game_fixture.h"
+
+namespace bm {
+namespace {
+
+using nlohmann::json;
+using PU = PlatformUtils;
+
+class DesktopSideTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        StartAndroidSide(android::Mode::Desktop);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(DataDir() / name) << text;
+    }
+};
+
+TEST_F(DesktopSideTest, AnalyticsOfEveryKindAreAppendedAsJsonLines) {
+    PU::ReportEvent("sync", "save", "click");
+    PU::ReportRealTimeEvent("welback", "show", "");
+    PU::ReportEventByFireBase("level_end", R"({"level":"L012_001","stars":3})");
+    PU::ReportEventByFireBase("broken", "{oops");
+    PU::RecordAppEvent("fb_mobile_rate");
+    auto lines = JsonLines("analytics.jsonl");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(
+        lines[0],
+        json({{"kind", "event"}, {"category", "sync"}, {"action", "save"}, {"label", "click"}}));
+    EXPECT_EQ(lines[1]["kind"], "realtime");
+    EXPECT_EQ(lines[2]["params"]["stars"], 3);
+    EXPECT_EQ(lines[3]["params_text"], "{oops");
+    EXPECT_EQ(lines[4], json({{"kind", "app_event"}, {"name", "fb_mobile_rate"}}));
+}
+
+TEST_F(DesktopSideTest, RemoteConfigurationComesFromItsFileWhenPresent) {
+    EXPECT_FALSE(PU::getConfigString());
+    EXPECT_EQ(PU::GetValueByRemoteKey("level_finish_low", 7), 0);
+    Write("remote_config.json", R"({"level_finish_low": 12, "show_offer": true})");
+    EXPECT_EQ(PU::getConfigString(), R"({"level_finish_low": 12, "show_offer": true})");
+    EXPECT_EQ(PU::GetValueByRemoteKey("level_finish_low", 7), 12);
+    EXPECT_TRUE(PU::IsFucEnableByRemoteKey("show_offer"));
+    EXPECT_FALSE(PU::IsFucEnableByRemoteKey("missing"));
+}
+
+TEST_F(DesktopSideTest, StoredSwitchesSurviveARestart) {
+    EXPECT_TRUE(PU::IsNotificationOn());
+    PU::SetIsNotificationOn(false);
+    EXPECT_FALSE(PU::IsSuperBundleGuideShow());
+    PU::SetSuperBundleGuideShow();
+    PU::RecordOpenChallenge();
+    StartAndroidSide(android::Mode::Desktop);
+    EXPECT_FALSE(PU::IsNotificationOn());
+    EXPECT_TRUE(PU::IsSuperBundleGuideShow());
+    EXPECT_TRUE(PU::IsOpenChallenge());
+    // The last quit time of the run before, in seconds.
+    EXPECT_GT(PU::GetLastQuitTime(), 1700000000);
+
+    // A damaged switches file is reported and the defaults hold.
+    android::AndroidSide::Stop();
+    Write("android-side.json", "{damaged");
+    StartAndroidSide(android::Mode::Desktop);
+    EXPECT_TRUE(PU::IsNotificationOn());
+    EXPECT_TRUE(Logged("android-side.json is not a JSON object"));
+}
+
+TEST_F(DesktopSideTest, NotificationLaunchIsAnsweredAlikeForTheWholeProcess) {
+    struct Case {
+        const char* tag;
+        bool hint, like, stickman, bundle, challenge, reward;
+        int likeLevel;
+        const char* rewardTag;
+    };
+    const Case cases[] = {
+        {"", false, false, false, false, false, false, 0, ""},
+        {"hint_video", true, false, false, false, false, false, 0, ""},
+        {"video_like:57", false, true, false, false, false, false, 57, ""},
+        {"stickman", false, false, true, false, false, false, 0, ""},
+        {"super_bundle", false, false, false, true, false, false, 0, ""},
+        {"challenge", false, false, false, false, true, false, 0, ""},
+        {"reward:coin", false, false, false, false, false, true, 0, "coin"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        StartAndroidSide(android::Mode::Desktop, c.tag);
+        for (int ask = 0; ask < 2; ++ask) {  // the splash asks, then the page it leads to
+            EXPECT_EQ(PU::IsFromHintVideoNotify(), c.hint);
+            EXPECT_EQ(PU::IsFromVideoLikeNotify(), c.like);
+            EXPECT_EQ(PU::GetVideoLikeNotifyDisplayLevel(), c.likeLevel);
+            EXPECT_EQ(PU::IsFromStickManNotify(), c.stickman);
+            EXPECT_EQ(PU::IsFromSuperBundleNotify(), c.bundle);
+            EXPECT_EQ(PU::IsFromChallengeNotify(), c.challenge);
+            EXPECT_EQ(PU::IsFromRewardNotify(), c.reward);
+            EXPECT_EQ(PU::GetRewardNotifyTag(), c.rewardTag);
+            Step();
+        }
+    }
+    for (const char* bad : {"hint", "video_like", "reward:", "stickman:1"})
+        EXPECT_FALSE(android::DesktopSide::ValidNotificationTag(bad)) << bad;
+}
+
+TEST_F(DesktopSideTest, SharingCopiesIntoExports) {
+    auto shot = TempDir() / "level12_sucess.png";
+    std::ofstream(shot) << "jpeg bytes";
+    PU::ShowGameCenter(false, 12, true, shot.string(), "", 30);
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "exports" / "level12_sucess.png"));
+    // Deleting a shared video only ever touches the data folder.
+    PU::DeleteSharedVideoFile(shot.string());
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    auto own = DataDir() / "videos" / "Brightmoss.mp4";
+    std::filesystem::create_directories(own.parent_path());
+    std::ofstream(own) << "mp4";
+    PU::DeleteSharedVideoFile(own.string());
+    EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+TEST_F(DesktopSideTest, CloudSaveIsAFileOfTheDataFolder) {
+    ASSERT_TRUE(LoadScene("Sample"));
+    auto* monitor = GameObject::Create("DataSyncMonitor")->AddComponent<DataSyncMonitor>();
+    std::vector<std::string> seen;
+    struct Ear {
+        std::vector<std::string>* seen;
+        void Connected() { seen->push_back("connected"); }
+        void Loaded(std::string r) { seen->push_back(r); }
+    } ear{&seen};
+    Reg::Get().OnFBConnected.AddListener(&ear, &Ear::Connected);
+    Reg::Get().OnLoadRecordComplete.AddListener(&ear, &Ear::Loaded);
+    EXPECT_FALSE(monitor->IsFBConnected());
+    monitor->FBConnect();
+    StepSeconds(1);
+    EXPECT_TRUE(monitor->IsFBConnected());
+    android::AndroidSide::CallStatic(android::kActivityClass, "uploadRecordData",
+                                     {std::string(R"({"passedLevel":9})")},
+                                     android::JavaType::Void);
+    StepSeconds(1);
+    monitor->LoadRecordData();
+    StepSeconds(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"connected", R"({"passedLevel":9})"}));
+}
+
+TEST_F(DesktopSideTest, TheTestAdIsClearlyShownInTheWindow) {
+    ASSERT_TRUE(LoadScene("Sample"));
+    ASSERT_NE(EnableRendering(), nullptr);
+    auto* bridge = GameObject::Create("AndroidAdBridge")->AddComponent<AndroidAdBridge>();
+    bridge->LoadAd(7);
+    StepSeconds(1);
+    auto red = [](const Image& img) {
+        Color c = img.Pixel(540, 760);
+        return c.r > 0.7f && c.g < 0.3f && c.b < 0.3f;
+    };
+    auto before = Capture();
+    ASSERT_TRUE(before);
+    EXPECT_FALSE(red(*before));
+    bridge->ShowAd(7);
+    StepSeconds(1);
+    auto during = Capture();
+    ASSERT_TRUE(during);
+    EXPECT_TRUE(red(*during));
+    StepSeconds(1.5f);
+    auto after = Capture();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(red(*after));
+}
+
+}  // namespace
+}  // namespace bm
