@@ -22,10 +22,6 @@ class RenderTarget;
 class RenderSystem;
 
 class EngineFixture : public ::testing::Test {
-public:
-    EngineFixture();
-    ~EngineFixture() override;
-
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
