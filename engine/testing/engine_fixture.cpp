@@ -17,6 +17,9 @@
 
 namespace bm {
 
+EngineFixture::EngineFixture() = default;
+EngineFixture::~EngineFixture() = default;
+
 std::filesystem::path EngineFixture::SourceDir() {
     if (const char* dir = std::getenv("BM_SOURCE_DIR")) return dir;
     return std::filesystem::current_path();
