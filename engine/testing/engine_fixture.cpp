@@ -9,6 +9,8 @@
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_material_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -16,6 +18,9 @@
 #include "engine/template/template.h"
 
 namespace bm {
+
+EngineFixture::EngineFixture() = default;
+EngineFixture::~EngineFixture() = default;
 
 std::filesystem::path EngineFixture::SourceDir() {
     if (const char* dir = std::getenv("BM_SOURCE_DIR")) return dir;
@@ -25,6 +30,7 @@ std::filesystem::path EngineFixture::SourceDir() {
 void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();
+    World::Get().AddSystem<PhysicsSystem>();
     Input::Reset();
     Screen::Set(1080, 1920, 420);
     PlayerPrefs::OpenInMemory();
@@ -39,6 +45,7 @@ void EngineFixture::TearDown() {
     target_.reset();
     renderSystem_ = nullptr;
     Templates::ClearCache();
+    PhysicsMaterial2D::ClearCache();
     Log::SetSink({});
     if (!temp_.empty()) {
         std::error_code ec;
