@@ -19,6 +19,7 @@
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -228,6 +229,7 @@ int RunGame(const Options& o) {
         }
         Screen::Set(kGameWidth, kGameHeight, 420);
         PlayerPrefs::Open(dataDir / "prefs.json");
+        World::Get().AddSystem<PhysicsSystem>();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         EventPump pump(*target);
 

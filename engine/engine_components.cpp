@@ -1,6 +1,9 @@
 #include "engine/engine_components.h"
 
 #include "engine/input/finger_follower.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/distance_joint_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/template/component_registry.h"
@@ -11,6 +14,12 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<FingerFollower>("FingerFollower");
+    ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+    ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
+    ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
+    ComponentRegistry::Register<DistanceJoint2D>("DistanceJoint2D");
 }
 
 }  // namespace bm

@@ -168,6 +168,21 @@ void World::DestroyImmediate(GameObject* object) {
     if (object && object->IsAlive()) DestroyNow(object);
 }
 
+bool World::IsDestroyPending(const GameObject* object) const {
+    for (const GameObject* o = object; o; o = o->parent()) {
+        if (o->isDestroying()) return true;
+        for (auto& queued : destroyQueue_)
+            if (queued.Get() == o) return true;
+    }
+    return false;
+}
+
+bool World::IsDestroyPending(const Component* component) const {
+    for (auto& queued : componentDestroyQueue_)
+        if (queued.Get() == component) return true;
+    return IsDestroyPending(component->gameObject());
+}
+
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = object->transform().root()->gameObject();

@@ -9,6 +9,8 @@
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_material_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -28,6 +30,7 @@ std::filesystem::path EngineFixture::SourceDir() {
 void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();
+    World::Get().AddSystem<PhysicsSystem>();
     Input::Reset();
     Screen::Set(1080, 1920, 420);
     PlayerPrefs::OpenInMemory();
@@ -42,6 +45,7 @@ void EngineFixture::TearDown() {
     target_.reset();
     renderSystem_ = nullptr;
     Templates::ClearCache();
+    PhysicsMaterial2D::ClearCache();
     Log::SetSink({});
     if (!temp_.empty()) {
         std::error_code ec;
