@@ -53,8 +53,12 @@ protected:
     fs::path dir_;
 };
 
-const std::vector<std::string> kStartUpCalls = {"getPassedImageSavePath", "getImageSavePath",
-                                                "getVideoSavePath", "getImageCachePath"};
+// The registry's folders, then the progress store's start-up and its reports.
+const std::vector<std::string> kStartUpCalls = {
+    "getPassedImageSavePath", "getImageSavePath",    "getVideoSavePath",
+    "getImageCachePath",      "getDataFilesDir",     "getConfigString",
+    "getDataFilesDir",        "recordMaxLevelCount", "recordNone3StarPassedLevel",
+    "recordCoinVolume"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";
@@ -88,7 +92,9 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
                   " --frames 10 --data-dir " + data.string()),
               0)
         << Output();
+    // The events of the messages, after what the start-up itself raised.
     auto events = Lines(trace);
+    std::erase_if(events, [](const json& e) { return e["frame"] == 0; });
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], json({{"frame", 3},
                                {"kind", "bus"},
@@ -102,7 +108,7 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
     EXPECT_EQ(events[2]["name"], "payment_successed");
     EXPECT_EQ(events[2]["payload"], "coin_pack_5");
     auto methods = Methods(data / "android-calls.jsonl");
-    ASSERT_EQ(methods.size(), 5u);
+    ASSERT_EQ(methods.size(), kStartUpCalls.size() + 1);
     EXPECT_EQ(methods.back(), "getConfigString");
 }
 
