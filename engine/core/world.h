@@ -58,6 +58,9 @@ public:
     // the component itself: callers that deliver events skip what is already on its way out.
     bool IsDestroyPending(const GameObject* object) const;
     bool IsDestroyPending(const Component* component) const;
+    bool HasPendingDestroys() const {
+        return !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+    }
 
     // Scenes: the load happens between frames; the old scene's objects are destroyed, the ones
     // kept with DontDestroyOnLoad survive.

@@ -8,9 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/convex_decomposition.h"
+#include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/physics_material_2d.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/renderer.h"
 #include "engine/template/field_reader.h"
 
 namespace bm {
@@ -73,11 +75,13 @@ struct BuiltShape {
 
 Collider2D::~Collider2D() {
     if (material_) material_->RemoveUser(this);
-    if (registered_)
-        if (PhysicsSystem* physics = PhysicsSystem::Current()) {
+    if (PhysicsSystem* physics = PhysicsSystem::Current()) {
+        if (registered_) {
             Detach(*physics);
             physics->Unregister(this);
         }
+        physics->Forget(this);
+    }
 }
 
 void Collider2D::ReadBaseFields(FieldReader& f) {
@@ -141,7 +145,7 @@ void Collider2D::Detach(PhysicsSystem& physics) {
     body_ = nullptr;
     attached_ = nullptr;
     ownsBody_ = false;
-    placement_.clear();
+    links_ = 0;
 }
 
 void Collider2D::Attach(PhysicsSystem& physics) {
@@ -156,6 +160,9 @@ void Collider2D::Attach(PhysicsSystem& physics) {
             rb->colliders_.push_back(this);
         } else {
             b2BodyDef def;
+            Vec3 p = transform().position();
+            def.position.Set(p.x, p.y);
+            def.angle = transform().rotation() * math::kDeg2Rad;
             body_ = physics.world().CreateBody(&def);
             ownsBody_ = true;
         }
@@ -163,7 +170,9 @@ void Collider2D::Attach(PhysicsSystem& physics) {
     Transform& t = transform();
     if (ownsBody_) {
         Vec3 p = t.position();
-        body_->SetTransform({p.x, p.y}, t.rotation() * math::kDeg2Rad);
+        if (b2Vec2(p.x, p.y) != body_->GetPosition() ||
+            t.rotation() * math::kDeg2Rad != body_->GetAngle())
+            body_->SetTransform({p.x, p.y}, t.rotation() * math::kDeg2Rad);
     } else if (Transform& bt = attached_->transform();
                bt.position() != attached_->syncedPosition_ ||
                bt.rotation() != attached_->syncedRotation_) {
@@ -262,30 +271,59 @@ void Collider2D::Attach(PhysicsSystem& physics) {
 }
 
 void Collider2D::RememberPlacement() {
-    placement_.clear();
-    Transform* stop = attached_ ? &attached_->transform() : nullptr;
+    placed_ = &transform();
+    links_ = 0;
+    farLinks_.clear();
     if (ownsBody_) {
-        Transform& t = transform();
-        placement_.push_back({t.position(), t.lossyScale(), t.rotation()});
+        nearLink_ = {placed_->position(), placed_->lossyScale(), placed_->rotation()};
+        links_ = 1;
         return;
     }
-    for (Transform* t = &transform(); t && t != stop; t = t->parent())
-        placement_.push_back({t->localPosition(), t->localScale(), t->localRotation()});
+    const Transform* stop = &attached_->transform();
+    for (const Transform* t = placed_; t && t != stop; t = t->parent(), ++links_) {
+        Link link{t->localPosition(), t->localScale(), t->localRotation()};
+        if (links_ == 0)
+            nearLink_ = link;
+        else
+            farLinks_.push_back(link);
+    }
 }
 
 bool Collider2D::PlacementChanged() const {
-    if (ownsBody_) {
-        const Transform& t = transform();
-        return placement_.empty() ||
-               !(placement_[0] == Link{t.position(), t.lossyScale(), t.rotation()});
-    }
-    const Transform* stop = attached_ ? &attached_->transform() : nullptr;
-    size_t i = 0;
-    for (const Transform* t = &transform(); t && t != stop; t = t->parent(), ++i)
-        if (i >= placement_.size() ||
-            !(placement_[i] == Link{t->localPosition(), t->localScale(), t->localRotation()}))
+    if (ownsBody_)
+        return !(nearLink_ ==
+                 Link{placed_->position(), placed_->lossyScale(), placed_->rotation()});
+    // Checked every step for every child collider: the first link is kept inline.
+    const Transform* t = placed_;
+    if (!(nearLink_ == Link{t->localPosition(), t->localScale(), t->localRotation()})) return true;
+    const Transform* stop = &attached_->transform();
+    int i = 1;
+    for (t = t->parent(); t && t != stop; t = t->parent(), ++i)
+        if (i >= links_ || !(farLinks_[static_cast<size_t>(i - 1)] ==
+                             Link{t->localPosition(), t->localScale(), t->localRotation()}))
             return true;
-    return i != placement_.size();
+    return i != links_;
+}
+
+bool Collider2D::HasContactListeners() {
+    GameObject* objects[2] = {gameObject(), attached_ ? attached_->gameObject() : nullptr};
+    std::uintptr_t signature = 1;
+    for (GameObject* o : objects)
+        if (o)
+            for (auto& c : o->components())
+                signature = signature * 31 + reinterpret_cast<std::uintptr_t>(c.get());
+    if (signature == listenerSignature_) return hasListeners_;
+    listenerSignature_ = signature;
+    hasListeners_ = false;
+    for (GameObject* o : objects)
+        if (o)
+            for (auto& c : o->components()) {
+                Component* p = c.get();
+                if (!dynamic_cast<Collider2D*>(p) && !dynamic_cast<Rigidbody2D*>(p) &&
+                    !dynamic_cast<DistanceJoint2D*>(p) && !dynamic_cast<Renderer*>(p))
+                    hasListeners_ = true;
+            }
+    return hasListeners_;
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

@@ -3,6 +3,7 @@
 // without one it stands still in the world as static geometry. Shapes follow the object's
 // transform, scale included; a disabled collider has no shape in the world at all.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,10 @@ private:
     void ApplyMaterial();
     void ApplyTrigger();
     bool PlacementChanged() const;
+    // Whether any component on this collider's object or its body's object may want contact
+    // calls (the engine's own physics and drawing components do not). Cached by the set of
+    // components, so stay calls are not built for the thousands of parts nobody listens to.
+    bool HasContactListeners();
     void RememberPlacement();
     void ForgetWorld();
 
@@ -88,6 +93,8 @@ private:
     bool registered_ = false;
     bool pending_ = false;
     bool warnedShape_ = false;
+    std::uintptr_t listenerSignature_ = 0;
+    bool hasListeners_ = true;
     // Where the shapes were built from: the local transforms between the collider's object and
     // its body's object, or the world placement of a collider standing alone.
     struct Link {
@@ -95,7 +102,10 @@ private:
         float rotation;
         bool operator==(const Link&) const = default;
     };
-    std::vector<Link> placement_;
+    const Transform* placed_ = nullptr;
+    int links_ = 0;  // 0: not placed, or placed on its body's own object
+    Link nearLink_{};
+    std::vector<Link> farLinks_;
 };
 
 class BoxCollider2D : public Collider2D {

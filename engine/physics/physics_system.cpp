@@ -180,8 +180,17 @@ void PhysicsSystem::SyncTransforms() {
             for (Collider2D* c : rb->colliders_) MarkPending(c);
         }
     }
+    // Shapes follow their objects: alone-standing colliders when moved, and colliders on child
+    // objects of kinematic and static bodies when moved on them.
     for (Collider2D* c : colliders_)
-        if (c->body_ && !c->placement_.empty() && c->PlacementChanged()) MarkPending(c);
+        if (c->ownsBody_ && c->PlacementChanged()) MarkPending(c);
+    // Parts of a dynamic body (a drawn line's segments) keep their place on it: checking
+    // thousands of them every step would cost more than the step; MarkShapeDirty moves one.
+    for (Rigidbody2D* rb : bodies_) {
+        if (!rb->body_ || rb->body_->GetType() == b2_dynamicBody) continue;
+        for (Collider2D* c : rb->colliders_)
+            if (c->links_ > 0 && c->PlacementChanged()) MarkPending(c);
+    }
     Flush();
 }
 
@@ -273,6 +282,9 @@ void PhysicsSystem::GatherStays() {
         if (!c->GetFixtureA()->GetBody()->IsAwake() && !c->GetFixtureB()->GetBody()->IsAwake())
             continue;
         if (std::binary_search(begunThisStep_.begin(), begunThisStep_.end(), c)) continue;
+        Collider2D* a = ColliderOf(c->GetFixtureA());
+        Collider2D* b = ColliderOf(c->GetFixtureB());
+        if (!a || !b || (!a->HasContactListeners() && !b->HasContactListeners())) continue;
         RecordContact(c, ContactEvent::Kind::Stay);
     }
     begunThisStep_.clear();
@@ -283,23 +295,38 @@ void PhysicsSystem::Deliver() {
     delivering_ = true;
     // Calls may disable colliders, which adds exits; they are delivered in this same pass.
     for (size_t i = 0; i < events_.size() && i < 1000000; ++i) {
-        ContactEvent e = events_[i];
-        DeliverSide(e, true);
-        DeliverSide(e, false);
+        DeliverSide(i, true);
+        DeliverSide(i, false);
     }
     events_.clear();
     delivering_ = false;
 }
 
-void PhysicsSystem::DeliverSide(const ContactEvent& e, bool sideA) {
-    const Weak<Collider2D>& selfRef = sideA ? e.a : e.b;
-    const Weak<Collider2D>& otherRef = sideA ? e.b : e.a;
-    Collider2D* self = selfRef.Get();
-    Collider2D* other = otherRef.Get();
-    if (!self || !other) return;
-    World& world = World::Get();
-    if (world.IsDestroyPending(self) || world.IsDestroyPending(other)) return;
+void PhysicsSystem::Forget(Collider2D* collider) {
+    for (ContactEvent& e : events_) {
+        if (e.a == collider) e.a = nullptr;
+        if (e.b == collider) e.b = nullptr;
+    }
+}
 
+void PhysicsSystem::DeliverSide(size_t index, bool sideA) {
+    // The event is read again after every call: a call may append to the queue or free a
+    // collider (which clears it from the queue).
+    auto sides = [&](Collider2D*& self, Collider2D*& other) {
+        const ContactEvent& e = events_[index];
+        self = sideA ? e.a : e.b;
+        other = sideA ? e.b : e.a;
+        return self && other;
+    };
+    Collider2D *self, *other;
+    if (!sides(self, other)) return;
+    World& world = World::Get();
+    auto pending = [&](auto* thing) {
+        return world.HasPendingDestroys() ? world.IsDestroyPending(thing) : false;
+    };
+    if (pending(self) || pending(other)) return;
+
+    const ContactEvent e = events_[index];
     Collision2D collision;
     if (!e.trigger) {
         collision.collider = other;
@@ -316,16 +343,19 @@ void PhysicsSystem::DeliverSide(const ContactEvent& e, bool sideA) {
     GameObject* targets[2] = {self->gameObject(), nullptr};
     if (Rigidbody2D* rb = self->attachedRigidbody(); rb && rb->gameObject() != targets[0])
         targets[1] = rb->gameObject();
+    bool first = true;
     for (GameObject* target : targets) {
         if (!target) continue;
         for (size_t i = 0; i < target->components().size(); ++i) {
             // Every call may destroy or deactivate either side.
-            if (!selfRef.Get() || !otherRef.Get()) return;
-            if (!target->activeInHierarchy() || world.IsDestroyPending(target)) break;
-            if (world.IsDestroyPending(selfRef.Get()) || world.IsDestroyPending(otherRef.Get()))
-                return;
+            if (!first) {
+                if (!sides(self, other)) return;
+                if (pending(self) || pending(other)) return;
+            }
+            first = false;
+            if (!target->activeInHierarchy() || target->isDestroying() || pending(target)) break;
             Component* c = target->components()[i].get();
-            if (world.IsDestroyPending(c)) continue;
+            if (pending(c)) continue;
             using K = ContactEvent::Kind;
             if (e.trigger) {
                 if (e.kind == K::Enter) c->OnTriggerEnter2D(other);

@@ -54,7 +54,9 @@ private:
         enum class Kind : unsigned char { Enter, Stay, Exit };
         Kind kind = Kind::Enter;
         bool trigger = false;
-        Weak<Collider2D> a, b;
+        // Raw: a collider that goes away clears itself from the queue (Forget).
+        Collider2D* a = nullptr;
+        Collider2D* b = nullptr;
         int pointCount = 0;
         Vec2 points[2];
         float separations[2] = {0, 0};
@@ -76,7 +78,8 @@ private:
     void WriteBackTransforms();
     void GatherStays();
     void Deliver();
-    void DeliverSide(const ContactEvent& e, bool sideA);
+    void DeliverSide(size_t index, bool sideA);
+    void Forget(Collider2D* collider);
     void RecordContact(b2Contact* contact, ContactEvent::Kind kind);
 
     static inline PhysicsSystem* current_ = nullptr;
