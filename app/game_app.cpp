@@ -22,6 +22,8 @@
 #include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
 #include "engine/template/template.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace bm {
 namespace {
@@ -216,6 +218,8 @@ int RunGame(const Options& o) {
         Screen::Set(kGameWidth, kGameHeight, 420);
         PlayerPrefs::Open(dataDir / "prefs.json");
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
+        World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
+        World::Get().AddSystem<TweenSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {

@@ -25,6 +25,9 @@ class EngineFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    EngineFixture();
+    ~EngineFixture() override;
+
     void SetUp() override;
     void TearDown() override;
 
