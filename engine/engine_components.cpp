@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/template/component_registry.h"
+#include "engine/ui/ui_components.h"
 
 namespace bm {
 
@@ -29,6 +30,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
     ComponentRegistry::Register<DistanceJoint2D>("DistanceJoint2D");
+    RegisterUiComponents();
 }
 
 }  // namespace bm
