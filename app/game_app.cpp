@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include "app/game_services.h"
+#include "data/game_data_startup.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -228,6 +229,8 @@ int RunGame(const Options& o) {
         }
         Screen::Set(kGameWidth, kGameHeight, 420);
         PlayerPrefs::Open(dataDir / "prefs.json");
+        // Progress, catalogues and save files are ready before the first scene wakes.
+        GameDataStartup::Run();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         EventPump pump(*target);
 

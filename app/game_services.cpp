@@ -5,6 +5,7 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
+#include "data/game_data_startup.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "framework/reg.h"
@@ -63,6 +64,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     World::Get().AddSystem<android::AndroidMessagePump>();
 
     RegisterPlatformComponents();
+    RegisterDataComponents();
     RegisterStageComponents();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;

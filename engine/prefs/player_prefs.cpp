@@ -1,7 +1,5 @@
 #include "engine/prefs/player_prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdio>
 #include <map>
 #include <variant>
@@ -71,35 +69,6 @@ void SetAside(const std::filesystem::path& file) {
     std::filesystem::rename(file, aside, ec);
     Log::Error("preference store " + file.string() + " is damaged; kept as " + aside.string() +
                ", starting empty");
-}
-
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    const char* data = text.data();
-    size_t left = text.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        std::filesystem::rename(tmp, file, ec);
-        ok = !ec;
-    }
-    if (!ok) std::filesystem::remove(tmp, ec);
-    return ok;
 }
 
 template <class T>
@@ -183,7 +152,7 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     Store& s = TheStore();
     if (s.file.empty()) return true;
-    if (!WriteAtomically(s.file, Serialize(s))) {
+    if (!WriteFileAtomically(s.file, Serialize(s))) {
         Log::Error("could not save the preference store to " + s.file.string());
         return false;
     }

@@ -1,5 +1,10 @@
 #include "engine/resources/resources.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -38,6 +43,53 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return out.str();
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        return false;
+    };
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp.string() + ": " + std::strerror(errno));
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    std::string why;
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = "cannot write " + tmp.string() + ": " + std::strerror(errno);
+            break;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (why.empty() && ::fsync(fd) != 0)
+        why = "cannot flush " + tmp.string() + ": " + std::strerror(errno);
+    if (::close(fd) != 0 && why.empty())
+        why = "cannot close " + tmp.string() + ": " + std::strerror(errno);
+    if (why.empty()) {
+        std::filesystem::rename(tmp, file, ec);
+        if (ec) why = "cannot replace " + file.string() + ": " + ec.message();
+    }
+    if (!why.empty()) {
+        std::filesystem::remove(tmp, ec);
+        return fail(std::move(why));
+    }
+    // The rename itself reaches the disk with the folder.
+    if (int dir = ::open(file.has_parent_path() ? file.parent_path().c_str() : ".",
+                         O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 void Resources::SetRoot(std::filesystem::path root) {

@@ -32,5 +32,10 @@ public:
 
 // Reads a whole file; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
+// Replaces a file so that a crash at any moment leaves either the old or the new bytes: writes
+// a temporary file beside it, flushes it to disk and renames it over the old one. Creates the
+// folder when missing. False, with the reason in error, when the file is unchanged.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         std::string* error = nullptr);
 
 }  // namespace bm

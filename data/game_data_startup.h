@@ -1,0 +1,25 @@
+#pragma once
+// The game data's start-up, run once per process before the first scene: the progress store
+// (level configuration, challenge catalogue and its file, stored values and the migration of
+// older keys, the star file), the reports to the Android side and the launch count, in that
+// order. An explicit step rather than static initialisation, whose order across files is not
+// defined.
+
+namespace bm {
+
+class GameDataStartup {
+public:
+    // Later calls in the same process do nothing.
+    static void Run();
+    static bool done() { return done_; }
+    // Lets Run start again, as in a new process (tests).
+    static void ResetForTests();
+
+private:
+    static inline bool done_ = false;
+};
+
+// The component types of the data folder, for templates.
+void RegisterDataComponents();
+
+}  // namespace bm

@@ -1,0 +1,37 @@
+#pragma once
+// The pacing rule book: the launch count and the rules that start-up and a won level consult.
+
+#include <string>
+
+namespace bm {
+
+class UserStrategy {
+public:
+    static constexpr int CHALLENGE_UNLOCKED_LEVLES = 60;
+
+    // Counts this launch; only the first call of a process counts.
+    static void Launch();
+    // The number of this launch, the current one included (0 before Launch).
+    static int launchCount() { return launchCount_; }
+    static bool IsFirstLaunch() { return launchCount_ < 2; }
+
+    static bool IsStickmanLeveTestMode();
+    static bool IsShowFreeFloatPig();
+
+    static void RecordNone3StarPassedLevel(bool isForcceRefresh, int starCount);
+    static void UpdateNone3StarPassedLevel(bool isContainCurLevel, int starCount);
+    static void ResetCurLevelRetryTimes();
+    static void RecordPassedLevelInfos();
+
+    // Lets the next Launch count again (tests of a new process).
+    static void ResetForTests() {
+        launched_ = false;
+        launchCount_ = 0;
+    }
+
+private:
+    static inline bool launched_ = false;
+    static inline int launchCount_ = 0;
+};
+
+}  // namespace bm

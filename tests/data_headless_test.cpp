@@ -1,0 +1,74 @@
+// The built program on an empty data folder without an Android side: start-up leaves the
+// preference file and no damaged save, and a second run reads them back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace bm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataHeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("bm-data-e2e-" + std::to_string(rd()));
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Run(int& exitCode) {
+        std::string command = (fs::path(BM_BINARY_DIR) / "brightmoss").string() +
+                              " --headless --android-side off --frames 30 --data-dir " +
+                              dir_.string() + " 2>&1";
+        std::string output;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return output;
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+        int status = pclose(pipe);
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return output;
+    }
+
+    nlohmann::json Prefs() {
+        std::ifstream in(dir_ / "prefs.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(DataHeadlessTest, AnEmptyDataFolderStartsAndIsReadBack) {
+    int code = -1;
+    std::string first = Run(code);
+    ASSERT_EQ(code, 0) << first;
+    auto prefs = Prefs();
+    ASSERT_TRUE(prefs.is_object()) << first;
+    EXPECT_EQ(prefs["ints"]["us_launch_count"], 1);
+    EXPECT_TRUE(prefs["strings"].contains("us_first_launch_time"));
+    for (auto& entry : fs::directory_iterator(dir_)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+    EXPECT_EQ(first.find("could not be read"), std::string::npos) << first;
+    EXPECT_EQ(first.find("missing or broken"), std::string::npos) << first;
+
+    std::string second = Run(code);
+    ASSERT_EQ(code, 0) << second;
+    EXPECT_EQ(Prefs()["ints"]["us_launch_count"], 2);
+    EXPECT_EQ(Prefs()["strings"]["us_first_launch_time"], prefs["strings"]["us_first_launch_time"]);
+    EXPECT_EQ(second.find("damaged"), std::string::npos) << second;
+    EXPECT_EQ(second.find("could not be read"), std::string::npos) << second;
+}
+
+}  // namespace
+}  // namespace bm
