@@ -20,11 +20,14 @@
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
 #include "engine/template/template.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace bm {
 namespace {
@@ -229,9 +232,12 @@ int RunGame(const Options& o) {
         }
         Screen::Set(kGameWidth, kGameHeight, 420);
         PlayerPrefs::Open(dataDir / "prefs.json");
+        World::Get().AddSystem<PhysicsSystem>();
         // Progress, catalogues and save files are ready before the first scene wakes.
         GameDataStartup::Run();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
+        World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
+        World::Get().AddSystem<TweenSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {

@@ -8,7 +8,9 @@
 #include "data/game_data_startup.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "framework/framework_components.h"
 #include "framework/reg.h"
+#include "framework/sound/sound_helper.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
 
@@ -65,7 +67,9 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
 
     RegisterPlatformComponents();
     RegisterDataComponents();
+    RegisterFrameworkComponents();
     RegisterStageComponents();
+    SoundHelper::ConnectMusicSwitch();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;
     // The registry exists before any scene wakes, with the folders the Android side names.

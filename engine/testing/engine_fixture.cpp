@@ -9,14 +9,19 @@
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_material_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
 #include "engine/template/template.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace bm {
 
+// Here, where RenderTarget is complete.
 EngineFixture::EngineFixture() = default;
 EngineFixture::~EngineFixture() = default;
 
@@ -28,11 +33,14 @@ std::filesystem::path EngineFixture::SourceDir() {
 void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();
+    World::Get().AddSystem<PhysicsSystem>();
     Input::Reset();
     Screen::Set(1080, 1920, 420);
     PlayerPrefs::OpenInMemory();
     RegisterEngineComponents();
     Templates::InstallSceneLoader();
+    World::Get().AddSystem<UiSystem>();
+    World::Get().AddSystem<TweenSystem>();
     UseAssets(SourceDir() / "tests" / "assets");
 }
 
@@ -42,6 +50,7 @@ void EngineFixture::TearDown() {
     target_.reset();
     renderSystem_ = nullptr;
     Templates::ClearCache();
+    PhysicsMaterial2D::ClearCache();
     Log::SetSink({});
     if (!temp_.empty()) {
         std::error_code ec;
@@ -100,6 +109,7 @@ RenderSystem* EngineFixture::EnableRendering() {
         target_ = RenderTarget::CreateHeadless(Screen::width(), Screen::height());
         if (!target_) return nullptr;
         renderSystem_ = World::Get().AddSystem<RenderSystem>(target_->renderer());
+        if (UiSystem* ui = World::Get().GetSystem<UiSystem>()) ui->AttachRenderer(*renderSystem_);
     }
     render_ = true;
     return renderSystem_;

@@ -5,7 +5,9 @@
 #include "android/android_message_pump.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
+#include "framework/framework_components.h"
 #include "framework/reg.h"
+#include "framework/sound/sound_helper.h"
 #include "framework/time_util.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
@@ -17,7 +19,9 @@ void GameFixture::SetUp() {
     Application::SetPersistentDataPath((TempDir() / "persistent").string());
     TimeUtil::SetClock(nullptr);
     RegisterPlatformComponents();
+    RegisterFrameworkComponents();
     RegisterStageComponents();
+    SoundHelper::ConnectMusicSwitch();
     World::Get().AddSystem<android::AndroidMessagePump>();
     StartAndroidSide(android::Mode::Off);
 }

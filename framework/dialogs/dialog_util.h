@@ -1,0 +1,39 @@
+#pragma once
+// Opens dialogs by name: the template "Dialogs/" + name placed in the current scene, shown
+// plainly or with a context record of the class the dialog takes. The dialogs returned belong
+// to the world; hold them through Weak<Dialog> beyond the current call.
+
+#include <string>
+#include <string_view>
+
+#include "framework/dialogs/dialog.h"
+
+namespace bm {
+
+class DialogUtil {
+public:
+    // The copy's dialog, or null for an empty name, a missing template or a template whose
+    // root carries no dialog.
+    static Dialog* CreateDialog(std::string_view name);
+    static Dialog* ShowDialog(std::string_view name);
+
+    // Shown only when the dialog takes exactly the context class M; otherwise the copy is
+    // removed again and null returned.
+    template <class M>
+    static TypedDialog<M>* ShowDialogWithContext(std::string_view name, M context) {
+        Dialog* dialog = CreateDialog(name);
+        if (!dialog) return nullptr;
+        auto* typed = dynamic_cast<TypedDialog<M>*>(dialog);
+        if (!typed) {
+            Refuse(dialog, name);
+            return nullptr;
+        }
+        typed->ShowWithContext(std::move(context));
+        return typed;
+    }
+
+private:
+    static void Refuse(Dialog* dialog, std::string_view name);
+};
+
+}  // namespace bm
