@@ -25,6 +25,8 @@
 #include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
 #include "engine/template/template.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace bm {
 namespace {
@@ -232,6 +234,8 @@ int RunGame(const Options& o) {
         // Progress, catalogues and save files are ready before the first scene wakes.
         GameDataStartup::Run();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
+        World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
+        World::Get().AddSystem<TweenSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/template/component_registry.h"
+#include "engine/ui/ui_components.h"
 
 namespace bm {
 
@@ -11,6 +12,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<FingerFollower>("FingerFollower");
+    RegisterUiComponents();
 }
 
 }  // namespace bm

@@ -88,6 +88,23 @@ public:
         return *this;
     }
 
+    // A field of a shape the reader has no type for (lists of bound methods, animator states):
+    // parse gets the JSON value, where it was written and the template's reference list, and
+    // returns an error message, empty when the value is good.
+    using CustomParser =
+        std::function<std::string(const nlohmann::json& value, const std::string& jsonPath,
+                                  std::vector<PendingReference>& references)>;
+    FieldReader& Custom(const char* name, const CustomParser& parse) {
+        declared_.emplace_back(name);
+        if (!error_.empty()) return *this;
+        auto it = entry_.find(name);
+        if (it == entry_.end()) return *this;
+        std::string path = jsonPath_ + "/" + name;
+        if (std::string message = parse(*it, path, references_); !message.empty())
+            Fail(path, std::move(message));
+        return *this;
+    }
+
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     const std::string& errorPath() const { return errorPath_; }

@@ -14,9 +14,12 @@
 #include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
 #include "engine/template/template.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace bm {
 
+// Here, where RenderTarget is complete.
 EngineFixture::EngineFixture() = default;
 EngineFixture::~EngineFixture() = default;
 
@@ -33,6 +36,8 @@ void EngineFixture::SetUp() {
     PlayerPrefs::OpenInMemory();
     RegisterEngineComponents();
     Templates::InstallSceneLoader();
+    World::Get().AddSystem<UiSystem>();
+    World::Get().AddSystem<TweenSystem>();
     UseAssets(SourceDir() / "tests" / "assets");
 }
 
@@ -100,6 +105,7 @@ RenderSystem* EngineFixture::EnableRendering() {
         target_ = RenderTarget::CreateHeadless(Screen::width(), Screen::height());
         if (!target_) return nullptr;
         renderSystem_ = World::Get().AddSystem<RenderSystem>(target_->renderer());
+        if (UiSystem* ui = World::Get().GetSystem<UiSystem>()) ui->AttachRenderer(*renderSystem_);
     }
     render_ = true;
     return renderSystem_;

@@ -1,0 +1,208 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/core/game_object.h"
+#include "engine/template/field_reader.h"
+#include "engine/template/template.h"
+
+namespace bm {
+
+RectTransform* RectTransform::Of(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* rt = object->GetComponent<RectTransform>()) return rt;
+    return object->AddComponent<RectTransform>();
+}
+
+void RectTransform::Fields(FieldReader& f) {
+    Vec2 offMin = offsetMin(), offMax = offsetMax();
+    Vec2 inMin = offMin, inMax = offMax;
+    f("anchorMin", anchorMin_)("anchorMax", anchorMax_)("pivot", pivot_)(
+        "anchoredPosition", anchoredPosition_)("size", sizeDelta_)("offsetMin", offMin)("offsetMax",
+                                                                                        offMax);
+    // Offsets, when written, win over position and size on the axes they change.
+    if (!(offMin == inMin)) SetOffsetMin(offMin);
+    if (!(offMax == inMax)) SetOffsetMax(offMax);
+}
+
+Rect RectTransform::ParentRect() const {
+    Transform* parent = transform().parent();
+    if (!parent) return {};
+    auto* prt = parent->gameObject()->GetComponent<RectTransform>();
+    return prt ? prt->rect_ : Rect{};
+}
+
+void RectTransform::Sync() const {
+    if (driven_ || !everApplied_) return;
+    Vec2 local = transform().localPosition().xy();
+    if (local == applied_) return;
+    anchoredPosition_ += local - applied_;
+    applied_ = local;
+}
+
+void RectTransform::Apply() {
+    if (!gameObject()) return;
+    Vec2 size = drivenSize_;
+    if (!driven_) {
+        Sync();
+        Rect pr = ParentRect();
+        Vec2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
+        Vec2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
+        size = aMax - aMin + sizeDelta_;
+        Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot_.x,
+                       aMin.y + (aMax.y - aMin.y) * pivot_.y};
+        Vec2 local = reference + anchoredPosition_;
+        Vec3 p = transform().localPosition();
+        transform().SetLocalPosition({local.x, local.y, p.z});
+        applied_ = local;
+        everApplied_ = true;
+    }
+    Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    if (r == rect_) return;
+    rect_ = r;
+    for (Transform* child : transform().children())
+        if (auto* c = child->gameObject()->GetComponent<RectTransform>()) c->Apply();
+}
+
+void RectTransform::SetDriven(Vec2 size) {
+    driven_ = true;
+    drivenSize_ = size;
+    Apply();
+}
+
+Vec2 RectTransform::anchoredPosition() const {
+    Sync();
+    return anchoredPosition_;
+}
+
+Vec2 RectTransform::offsetMin() const {
+    Vec2 a = anchoredPosition();
+    return {a.x - sizeDelta_.x * pivot_.x, a.y - sizeDelta_.y * pivot_.y};
+}
+
+Vec2 RectTransform::offsetMax() const {
+    Vec2 a = anchoredPosition();
+    return {a.x + sizeDelta_.x * (1 - pivot_.x), a.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetAnchorMin(Vec2 v) {
+    anchorMin_ = v;
+    Apply();
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    anchorMax_ = v;
+    Apply();
+}
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin_ = min;
+    anchorMax_ = max;
+    Apply();
+}
+void RectTransform::SetPivot(Vec2 v) {
+    pivot_ = v;
+    Apply();
+}
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    Sync();
+    anchoredPosition_ = v;
+    Apply();
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+    Apply();
+}
+
+void RectTransform::SetOffsetMin(Vec2 v) {
+    Vec2 offset = v - offsetMin();
+    sizeDelta_ -= offset;
+    anchoredPosition_ += Vec2{offset.x * (1 - pivot_.x), offset.y * (1 - pivot_.y)};
+    Apply();
+}
+
+void RectTransform::SetOffsetMax(Vec2 v) {
+    Vec2 offset = v - offsetMax();
+    sizeDelta_ += offset;
+    anchoredPosition_ += Vec2{offset.x * pivot_.x, offset.y * pivot_.y};
+    Apply();
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Rect pr = ParentRect();
+    if (axis == Axis::Horizontal)
+        sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
+    else
+        sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    Apply();
+}
+
+void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    bool horizontal = edge == Edge::Left || edge == Edge::Right;
+    bool far = edge == Edge::Right || edge == Edge::Top;
+    float anchor = far ? 1.f : 0.f;
+    Sync();
+    if (horizontal) {
+        anchorMin_.x = anchorMax_.x = anchor;
+        sizeDelta_.x = size;
+        anchoredPosition_.x = far ? -inset - size * (1 - pivot_.x) : inset + size * pivot_.x;
+    } else {
+        anchorMin_.y = anchorMax_.y = anchor;
+        sizeDelta_.y = size;
+        anchoredPosition_.y = far ? -inset - size * (1 - pivot_.y) : inset + size * pivot_.y;
+    }
+    Apply();
+}
+
+void RectTransform::GetWorldCorners(Vec3 corners[4]) const {
+    Rect r = rect_;
+    const Vec2 local[4] = {
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
+    for (int i = 0; i < 4; ++i) corners[i] = transform().TransformPoint(Vec3(local[i]));
+}
+
+void RegisterRectKey() {
+    Templates::RegisterObjectKey("rect", [](GameObject& o, const nlohmann::json& j) -> std::string {
+        if (!j.is_object()) return "expected an object";
+        auto* rt = o.GetComponent<RectTransform>();
+        bool fresh = rt == nullptr;
+        if (fresh) rt = o.AddComponent<RectTransform>();
+        std::vector<PendingReference> none;
+        nlohmann::json fields = j;
+        fields.erase("scale");
+        fields.erase("rotation");
+        if (fresh && !fields.contains("size")) {
+            // A stretched axis fills its anchors unless a size says otherwise.
+            nlohmann::json anchors = nlohmann::json::object();
+            for (const char* key : {"anchorMin", "anchorMax"})
+                if (fields.contains(key)) anchors[key] = fields[key];
+            FieldReader pre(anchors, "", none);
+            rt->Fields(pre);
+            if (pre.ok()) {
+                Vec2 s = rt->sizeDelta();
+                if (rt->anchorMin().x != rt->anchorMax().x) s.x = 0;
+                if (rt->anchorMin().y != rt->anchorMax().y) s.y = 0;
+                rt->SetSizeDelta(s);
+            }
+        }
+        FieldReader reader(fields, "", none);
+        rt->Fields(reader);
+        if (!reader.ok()) return reader.errorPath().substr(1) + ": " + reader.error();
+        if (auto unknown = reader.UnknownNames(); !unknown.empty())
+            return unknown[0] + ": unknown field";
+        if (auto it = j.find("scale"); it != j.end()) {
+            if (it->is_number()) {
+                float s = it->get<float>();
+                o.transform().SetLocalScale({s, s, 1});
+            } else if (it->is_array() && it->size() >= 2 && (*it)[0].is_number() &&
+                       (*it)[1].is_number()) {
+                o.transform().SetLocalScale({(*it)[0].get<float>(), (*it)[1].get<float>(), 1});
+            } else {
+                return "scale: expected a number or [x, y]";
+            }
+        }
+        if (auto it = j.find("rotation"); it != j.end()) {
+            if (!it->is_number()) return "rotation: expected a number";
+            o.transform().SetLocalRotation(it->get<float>());
+        }
+        return "";
+    });
+}
+
+}  // namespace bm

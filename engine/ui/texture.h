@@ -1,0 +1,43 @@
+#pragma once
+// Pixels made or loaded at run time for raw images: a screenshot read from a file, a surface
+// the game draws into. Kept in memory, independent of any renderer; the UI uploads a texture
+// when it is first drawn and again after each change.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace bm {
+
+struct Image;
+
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::Clear());
+    static std::shared_ptr<Texture> FromImage(const Image& image);
+    // Decoded by content; null (and a log line) when missing or unreadable.
+    static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Rows top to bottom, 4 bytes a pixel (R, G, B, A).
+    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+
+    std::uint64_t id() const { return id_; }
+    std::uint64_t version() const { return version_; }
+
+private:
+    Texture(int width, int height);
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> rgba_;
+    std::uint64_t id_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace bm
