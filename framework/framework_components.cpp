@@ -1,12 +1,27 @@
 #include "framework/framework_components.h"
 
+#include "engine/render/renderer.h"
 #include "engine/template/component_registry.h"
+#include "engine/template/method_bindings.h"
+#include "framework/dialogs/loading_dialog.h"
+#include "framework/dialogs/toast.h"
+#include "framework/localization/lang_dialog.h"
+#include "framework/localization/localized_text.h"
 #include "framework/sound/audio_manager.h"
 #include "framework/sound/sound_source.h"
 
 namespace bm {
 
 void RegisterFrameworkComponents() {
+    // Dialogs draw above the world's layers.
+    SortingLayers::Declare("UI");
+    ComponentRegistry::Register<LoadingDialog>("LoadingDialog");
+    ComponentRegistry::Register<Toast>("Toast");
+    ComponentRegistry::Register<LocalizedText>("LocalizedText");
+    ComponentRegistry::Register<AutoLocalizedText>("AutoLocalizedText");
+    ComponentRegistry::Register<LangDialog>("LangDialog");
+    ComponentRegistry::Register<LangButton>("LangButton");
+    MethodBindings::Register<LangButton>("LangButton", "OnClick", &LangButton::OnClick);
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<SoundSource>("SoundSource");
 }

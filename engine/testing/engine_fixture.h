@@ -29,9 +29,6 @@ public:
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    EngineFixture();
-    ~EngineFixture() override;
-
     void SetUp() override;
     void TearDown() override;
 

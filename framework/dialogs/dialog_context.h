@@ -8,7 +8,8 @@ namespace bm {
 struct DialogContext {
     std::string From;
 
-    explicit DialogContext(std::string from = "") : From(std::move(from)) {}
+    DialogContext() = default;
+    explicit DialogContext(std::string from) : From(std::move(from)) {}
 };
 
 }  // namespace bm
