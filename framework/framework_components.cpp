@@ -1,10 +1,16 @@
 #include "framework/framework_components.h"
 
+#include "engine/render/renderer.h"
 #include "engine/template/component_registry.h"
-#include "framework/sound/audio_manager.h"
-#include "framework/sound/sound_source.h"
+#include "engine/template/method_bindings.h"
+#include "framework/dialogs/loading_dialog.h"
+#include "framework/dialogs/toast.h"
+#include "framework/localization/lang_dialog.h"
+#include "framework/localization/localized_text.h"
 #include "framework/navigation/dont_destroy_loader.h"
 #include "framework/navigation/transition_helper.h"
+#include "framework/sound/audio_manager.h"
+#include "framework/sound/sound_source.h"
 #include "framework/startup/splash_controller.h"
 
 namespace bm {
@@ -13,6 +19,15 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<TransitionHelper>("TransitionHelper");
     ComponentRegistry::Register<DontDestroyLoader>("DontDestroyLoader");
     ComponentRegistry::Register<SplashController>("SplashController");
+    // Dialogs draw above the world's layers.
+    SortingLayers::Declare("UI");
+    ComponentRegistry::Register<LoadingDialog>("LoadingDialog");
+    ComponentRegistry::Register<Toast>("Toast");
+    ComponentRegistry::Register<LocalizedText>("LocalizedText");
+    ComponentRegistry::Register<AutoLocalizedText>("AutoLocalizedText");
+    ComponentRegistry::Register<LangDialog>("LangDialog");
+    ComponentRegistry::Register<LangButton>("LangButton");
+    MethodBindings::Register<LangButton>("LangButton", "OnClick", &LangButton::OnClick);
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<SoundSource>("SoundSource");
 }

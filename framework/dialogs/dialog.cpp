@@ -1,6 +1,9 @@
 #include "framework/dialogs/dialog.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "framework/sound/sound_helper.h"
 
 namespace bm {
@@ -15,6 +18,10 @@ void Dialog::PlayShowSound() {
 }
 
 void Dialog::Show() {
+    if (auto* canvas = gameObject()->GetComponent<Canvas>()) {
+        canvas->SetWorldCamera(Camera::main());
+        canvas->sortingLayerName = "UI";
+    }
     PlayShowSound();
     Stack().emplace_back(this);
 }

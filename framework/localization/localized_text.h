@@ -24,6 +24,23 @@ public:
     static std::string Format(std::string_view key, const A&... args) {
         return bm::Format(Text(key), args...);
     }
+
+    void Fields(FieldReader& f) override;
+    void Start() override { SetLocalizedText(); }
+
+    void SetKey(std::string key);
+    // Refills the object's text widget; nothing without a widget or a key.
+    void SetLocalizedText();
+};
+
+// Keeps the LocalizedText beside it in the active language: refills it on every switch.
+class AutoLocalizedText : public Component {
+public:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnLanguageChanged();
 };
 
 }  // namespace bm
