@@ -1,12 +1,50 @@
 #include "level/testing/level_fixture.h"
 
 #include "data/game_record.h"
-#include "data/user_strategy.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/level_components.h"
 
 namespace bm {
+namespace {
+
+nlohmann::json LevelEntry(int id, const LevelSpec& e = {}) {
+    return {{"id", id},
+            {"star_config", {0, e.twoStarInk, e.threeStarInk}},
+            {"lines_limited", e.lines},
+            {"ink_limited", e.ink},
+            {"pass_rate", 0},
+            {"next_level_tip", e.nextTip}};
+}
+
+nlohmann::json Chapter(int id, const char* name, const std::vector<int>& levels) {
+    return {{"id", id}, {"name", name}, {"unlock_next_condition", 0}, {"levels", levels}};
+}
+
+}  // namespace
+
+nlohmann::json LevelFixture::Config(int displayLevel, const LevelSpec& entry) {
+    std::vector<int> chapter;
+    for (int i = 1; i < displayLevel; ++i) chapter.push_back(800 + i);
+    chapter.push_back(kLevelId);
+    chapter.push_back(kLevelId + 1);
+    return {
+        {"levels", {LevelEntry(kLevelId, entry), LevelEntry(kLevelId + 1)}},
+        {"chapters",
+         {Chapter(1, "Tutorial", {951, 952, 953, 954, 955}), Chapter(2, "Chapter 1", chapter)}}};
+}
+
+nlohmann::json LevelFixture::TutorialConfig(int place, const LevelSpec& entry) {
+    std::vector<int> tutorial{951, 952, 953, 954, 955};
+    tutorial[static_cast<size_t>(place - 1)] = kLevelId;
+    std::vector<int> chapter{961, 962};
+    if (place < 5)
+        tutorial[static_cast<size_t>(place)] = kLevelId + 1;
+    else
+        chapter.insert(chapter.begin(), kLevelId + 1);
+    return {{"levels", {LevelEntry(kLevelId, entry), LevelEntry(kLevelId + 1)}},
+            {"chapters", {Chapter(1, "Tutorial", tutorial), Chapter(2, "Chapter 1", chapter)}}};
+}
 
 void LevelFixture::SetUp() {
     DataFixture::SetUp();
@@ -20,31 +58,6 @@ void LevelFixture::TearDown() {
     Dialog::ClearAllDialogs();
     SceneNavigator::ResetForTests();
     DataFixture::TearDown();
-}
-
-nlohmann::json LevelFixture::Config(int linesLimit, int inkLimit, int twoStarInk,
-                                    int threeStarInk) {
-    auto level = [](int id, int lines, int ink, int two, int three) {
-        return nlohmann::json{{"id", id},
-                              {"star_config", {0, two, three}},
-                              {"lines_limited", lines},
-                              {"ink_limited", ink},
-                              {"pass_rate", 0},
-                              {"next_level_tip", ""}};
-    };
-    nlohmann::json levels = nlohmann::json::array();
-    levels.push_back(level(kTutorialId, 0, 0, 30, 10));
-    levels.push_back(level(kTutorialId + 1, 0, 0, 30, 10));
-    levels.push_back(level(kLevelId, linesLimit, inkLimit, twoStarInk, threeStarInk));
-    levels.push_back(level(kLevelId + 1, 0, 0, 30, 10));
-    levels.push_back(level(kLevelId + 2, 0, 0, 30, 10));
-    return {{"levels", levels},
-            {"chapters",
-             {{{"id", 1}, {"name", "Tutorial"}, {"levels", {kTutorialId, kTutorialId + 1}}},
-              {{"id", 2},
-               {"name", "Chapter 1"},
-               {"unlock_next_condition", 0},
-               {"levels", {kLevelId, kLevelId + 1, kLevelId + 2}}}}}};
 }
 
 void LevelFixture::StartData(const nlohmann::json& config) {
@@ -66,7 +79,6 @@ void LevelFixture::StepsFor(float seconds) {
 }
 
 Vec2 LevelFixture::ToReference(Vec2 world) {
-    // The level camera stands at the origin, 100 reference pixels to the world unit.
     return {540 + world.x * 100, 960 - world.y * 100};
 }
 
@@ -98,6 +110,13 @@ void LevelFixture::Stroke(std::initializer_list<Vec2> points) {
         Steps(1);
     }
     UpAt(last);
+    Steps(1);
+}
+
+void LevelFixture::Tap(Vec2 world) {
+    DownAt(world);
+    Steps(1);
+    UpAt(world);
     Steps(1);
 }
 
