@@ -57,12 +57,12 @@ protected:
 // remote initial ink, the star file, and the reports), the launch routing and the home scene's
 // name; then the home page's question for a reward launch.
 const std::vector<std::string> kStartUpCalls = {
-    "getPassedImageSavePath", "getImageSavePath",    "getVideoSavePath",
-    "getImageCachePath",      "getDataFilesDir",     "getConfigString",
-    "getDataFilesDir",        "recordMaxLevelCount", "recordNone3StarPassedLevel",
-    "recordCoinVolume",       "isHintVideoNotify",   "isStickManNotify",
-    "isFromSuperBundleNotify", "isChallengeNotify",  "isVideoLikeNotify",
-    "isFromRewardNotify",     "isHideStickmanStage", "isFromRewardNotify"};
+    "getPassedImageSavePath",  "getImageSavePath",    "getVideoSavePath",
+    "getImageCachePath",       "getDataFilesDir",     "getConfigString",
+    "getDataFilesDir",         "recordMaxLevelCount", "recordNone3StarPassedLevel",
+    "recordCoinVolume",        "isHintVideoNotify",   "isStickManNotify",
+    "isFromSuperBundleNotify", "isChallengeNotify",   "isVideoLikeNotify",
+    "isFromRewardNotify",      "isHideStickmanStage", "isFromRewardNotify"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";

@@ -49,7 +49,9 @@ protected:
 };
 
 bool Near(Color c, int r, int g, int b) {
-    auto close = [](float v, int want) { return std::abs(v * 255 - static_cast<float>(want)) < 12; };
+    auto close = [](float v, int want) {
+        return std::abs(v * 255 - static_cast<float>(want)) < 12;
+    };
     return close(c.r, r) && close(c.g, g) && close(c.b, b);
 }
 
@@ -59,8 +61,7 @@ TEST_F(GameFlowE2eTest, ThePlayButtonLeadsIntoTheFirstPlayableLevelWithItsHud) {
 {"at": 3.0, "tap": [540, 1190]}
 )");
     fs::path shot = dir_ / "out.png";
-    ASSERT_EQ(Run("--frames 400 --script " + script.string() + " --screenshot " + shot.string()),
-              0)
+    ASSERT_EQ(Run("--frames 400 --script " + script.string() + " --screenshot " + shot.string()), 0)
         << Output();
     EXPECT_TRUE(Said("home scene HomeNew does not exist yet; going to Home")) << Output();
     EXPECT_FALSE(Said("scene not found")) << Output();

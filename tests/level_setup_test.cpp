@@ -5,12 +5,12 @@
 #include "data/game_record.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "screens/limit_remind_dialog.h"
 #include "tests/game_scenes_fixture.h"
 

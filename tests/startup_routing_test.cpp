@@ -59,7 +59,8 @@ TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
         EXPECT_FALSE(TransitionHelper::IsTransitionAnimating());
     }
     // Nothing reported the challenge entry, as the challenge list never opened.
-    for (auto& line : JsonLines("analytics.jsonl")) EXPECT_NE(line.value("category", ""), "ch_entry");
+    for (auto& line : JsonLines("analytics.jsonl"))
+        EXPECT_NE(line.value("category", ""), "ch_entry");
 }
 
 TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesHome) {

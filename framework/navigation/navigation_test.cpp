@@ -52,7 +52,8 @@ protected:
             {"name": "Loader", "components": [{"type": "DontDestroyLoader",
                                                "prefabs": ["Prefabs/TransitionHelper"]}]},
             {"name": "Page", "components": [{"type": "TestPage"}]}])");
-        WriteAsset("Dialogs/Plain.json", R"({"name": "Plain", "components": [{"type": "Dialog"}]})");
+        WriteAsset("Dialogs/Plain.json",
+                   R"({"name": "Plain", "components": [{"type": "Dialog"}]})");
         WriteAsset("Dialogs/Sticky.json",
                    R"({"name": "Sticky", "components": [{"type": "StickyDialog"}]})");
         GameDataStartup::ResetForTests();
