@@ -9,6 +9,7 @@
 #include "engine/input/input_script.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
@@ -374,6 +375,35 @@ TEST_F(PainterTest, AnAttemptEndingMidStrokeEndsTheStroke) {
     EXPECT_FALSE(Lines()[0]->GetComponent<Rigidbody2D>()->IsSleeping());
     Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_HIDE_MAGNIFY_GLASS, &counter,
                                                    &Counter::Count);
+}
+
+TEST_F(PainterTest, TheMagnifierShowsTheFingersAreaWhileAStrokeIsDrawn) {
+    Open();
+    GameObject* magnifier = GameObject::Find("Magnifier");
+    ASSERT_NE(magnifier, nullptr);
+    GameObject* border = magnifier->FindChild("Border");
+    auto* view = magnifier->FindChild("Camera")->GetComponent<Camera>();
+    EXPECT_FALSE(border->activeSelf());
+    EXPECT_NEAR(view->halfWidth, Camera::main()->orthographicSize() / 15, 1e-5);
+    DownAt({0, 0});
+    Steps(1);
+    MoveTo({1, 1});
+    Steps(1);
+    EXPECT_TRUE(border->activeSelf());
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_NEAR(view->transform().position().x, 1, 1e-4);
+    EXPECT_NEAR(view->transform().position().y, 1, 1e-4);
+    EXPECT_FLOAT_EQ(view->transform().position().z, -10) << "the main camera's depth";
+    EXPECT_NEAR(border->transform().position().y, 4, 1e-4) << "3 above the finger";
+    Rect pixels = view->pixelRect();
+    EXPECT_NEAR(pixels.width, 248, 0.5) << "2.48 world units of the main camera";
+    EXPECT_NEAR(pixels.height, 248, 0.5);
+    EXPECT_NEAR(pixels.x, 540 + (1 - 1.24f) * 100, 0.5);
+    EXPECT_NEAR(pixels.y, 960 + (4 - 1.24f) * 100, 0.5);
+    UpAt({1, 1});
+    Steps(1);
+    EXPECT_FALSE(border->activeSelf());
+    EXPECT_FALSE(view->gameObject()->activeSelf());
 }
 
 }  // namespace
