@@ -53,8 +53,13 @@ protected:
     fs::path dir_;
 };
 
-const std::vector<std::string> kStartUpCalls = {"getPassedImageSavePath", "getImageSavePath",
-                                                "getVideoSavePath", "getImageCachePath"};
+// The registry's folders, then the game data's start-up: the challenge file, the remote
+// initial ink, the star file, and the reports.
+const std::vector<std::string> kStartUpCalls = {
+    "getPassedImageSavePath", "getImageSavePath",    "getVideoSavePath",
+    "getImageCachePath",      "getDataFilesDir",     "getConfigString",
+    "getDataFilesDir",        "recordMaxLevelCount", "recordNone3StarPassedLevel",
+    "recordCoinVolume"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";
@@ -88,7 +93,10 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
                   " --frames 10 --data-dir " + data.string()),
               0)
         << Output();
-    auto events = Lines(trace);
+    // What the start-up raised before the first frame is not part of this.
+    std::vector<json> events;
+    for (auto& e : Lines(trace))
+        if (e["frame"] > 0) events.push_back(e);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], json({{"frame", 3},
                                {"kind", "bus"},
@@ -102,7 +110,7 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
     EXPECT_EQ(events[2]["name"], "payment_successed");
     EXPECT_EQ(events[2]["payload"], "coin_pack_5");
     auto methods = Methods(data / "android-calls.jsonl");
-    ASSERT_EQ(methods.size(), 5u);
+    ASSERT_EQ(methods.size(), kStartUpCalls.size() + 1);
     EXPECT_EQ(methods.back(), "getConfigString");
 }
 

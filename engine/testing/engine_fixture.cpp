@@ -19,7 +19,6 @@
 
 namespace bm {
 
-// Here, where RenderTarget is complete.
 EngineFixture::EngineFixture() = default;
 EngineFixture::~EngineFixture() = default;
 
