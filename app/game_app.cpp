@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -259,6 +260,7 @@ int RunGame(const Options& o) {
         }
         PlayerPrefs::Save();
         World::Get().Reset();
+        Audio::Shutdown();
     }
     IMG_Quit();
     SDL_Quit();

@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/finger_follower.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
@@ -22,6 +23,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<FingerFollower>("FingerFollower");
     ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -31,6 +32,8 @@ void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();
     World::Get().AddSystem<PhysicsSystem>();
+    // Sound goes to SDL's dummy driver: tests never need, or wait for, a sound card.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Input::Reset();
     Screen::Set(1080, 1920, 420);
     PlayerPrefs::OpenInMemory();
@@ -41,6 +44,8 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     World::Get().Reset();
+    Audio::Shutdown();
+    AudioListener::SetVolume(1);
     Input::Reset();
     target_.reset();
     renderSystem_ = nullptr;
