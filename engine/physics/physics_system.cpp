@@ -167,15 +167,8 @@ void PhysicsSystem::SyncTransforms() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body) continue;
-        Transform& t = rb->transform();
-        Vec3 p = t.position();
-        float r = t.rotation();
-        if (p != rb->syncedPosition_ || r != rb->syncedRotation_) {
-            body->SetTransform({p.x, p.y}, r * math::kDeg2Rad);
-            rb->syncedPosition_ = p;
-            rb->syncedRotation_ = r;
-        }
-        if (Vec3 s = t.lossyScale(); s != rb->syncedScale_) {
+        rb->FollowTransform();
+        if (Vec3 s = rb->transform().lossyScale(); s != rb->syncedScale_) {
             rb->syncedScale_ = s;
             for (Collider2D* c : rb->colliders_) MarkPending(c);
         }
