@@ -419,6 +419,10 @@ TEST_F(PhysicsTest, BodiesStartAsTheSceneSaysAndWakeWhenTold) {
     EXPECT_LT(ball->position().y, -3);
     EXPECT_EQ(lift->position(), Vec2(3, -3)) << "kinematic bodies do not fall";
     lift->SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(lift->mass(), 1) << "the set mass, whatever the size";
+    lift->SetUseAutoMass(true);
+    GameObject::Find("Lift")->GetComponent<Collider2D>()->SetDensity(3);
+    EXPECT_NEAR(lift->mass(), 2 * 0.2f * 3, 1e-4) << "area times density";
     StepSeconds(1.0f);
     EXPECT_LT(lift->position().y, -5) << "made dynamic, it falls too";
 }
