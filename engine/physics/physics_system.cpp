@@ -339,13 +339,14 @@ void PhysicsSystem::DeliverSide(size_t index, bool sideA) {
     bool first = true;
     for (GameObject* target : targets) {
         if (!target) continue;
-        for (size_t i = 0; i < target->components().size(); ++i) {
-            // Every call may destroy or deactivate either side.
+        for (size_t i = 0;; ++i) {
+            // Every call may destroy or deactivate either side (and so the target).
             if (!first) {
                 if (!sides(self, other)) return;
                 if (pending(self) || pending(other)) return;
             }
             first = false;
+            if (i >= target->components().size()) break;
             if (!target->activeInHierarchy() || target->isDestroying() || pending(target)) break;
             Component* c = target->components()[i].get();
             if (pending(c)) continue;

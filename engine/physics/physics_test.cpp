@@ -267,6 +267,7 @@ TEST_F(PhysicsTest, ActingOnOneselfInsideAContactCallStopsFurtherCalls) {
     };
     const Case cases[] = {
         {"destroy object", [](GameObject* o) { Destroy(o); }, false},
+        {"destroy object at once", [](GameObject* o) { World::Get().DestroyImmediate(o); }, false},
         {"deactivate object", [](GameObject* o) { o->SetActive(false); }, true},
         {"destroy collider", [](GameObject* o) { Destroy(o->GetComponent<Collider2D>()); }, false},
     };
