@@ -112,7 +112,7 @@ void Text::Draw(UiDrawContext& ctx, const UiNode& node) {
     for (const LaidGlyph& g : l.glyphs) {
         const GlyphAtlas::Glyph& a = atlas.Get(g.font, l.pixelSize, g.character);
         if (!a.page) continue;
-        float x = g.x + a.left / ps, y = top - g.baseline + a.top / ps;
+        float x = r.x + g.x + a.left / ps, y = top - g.baseline + a.top / ps;
         if (axisAligned) {
             // Glyphs on whole pixels stay crisp; turned texts skip this.
             Vec2 p = m.Apply({x, y});
