@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/animator/animator_system.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -220,6 +221,7 @@ int RunGame(const Options& o) {
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
         World::Get().AddSystem<TweenSystem>();
+        World::Get().AddSystem<AnimatorSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {

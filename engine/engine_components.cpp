@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/animator/animator.h"
 #include "engine/input/finger_follower.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +13,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<FingerFollower>("FingerFollower");
+    ComponentRegistry::Register<Animator>("Animator");
     RegisterUiComponents();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/animator/animator_system.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -38,6 +39,7 @@ void EngineFixture::SetUp() {
     Templates::InstallSceneLoader();
     World::Get().AddSystem<UiSystem>();
     World::Get().AddSystem<TweenSystem>();
+    World::Get().AddSystem<AnimatorSystem>();
     UseAssets(SourceDir() / "tests" / "assets");
 }
 
