@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/audio/audio.h"
+#include "engine/animator/animator_system.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -239,6 +240,7 @@ int RunGame(const Options& o) {
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
         World::Get().AddSystem<TweenSystem>();
+        World::Get().AddSystem<AnimatorSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {

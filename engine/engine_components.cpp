@@ -1,6 +1,7 @@
 #include "engine/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/animator/animator.h"
 #include "engine/input/finger_follower.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
@@ -32,6 +33,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
     ComponentRegistry::Register<DistanceJoint2D>("DistanceJoint2D");
+    ComponentRegistry::Register<Animator>("Animator");
     RegisterUiComponents();
 }
 

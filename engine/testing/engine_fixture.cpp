@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/audio/audio.h"
+#include "engine/animator/animator_system.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -43,6 +44,7 @@ void EngineFixture::SetUp() {
     Templates::InstallSceneLoader();
     World::Get().AddSystem<UiSystem>();
     World::Get().AddSystem<TweenSystem>();
+    World::Get().AddSystem<AnimatorSystem>();
     UseAssets(SourceDir() / "tests" / "assets");
 }
 
