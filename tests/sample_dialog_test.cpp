@@ -11,6 +11,7 @@
 #include "engine/template/field_reader.h"
 #include "engine/template/method_bindings.h"
 #include "engine/testing/engine_fixture.h"
+#include "engine/testing/ui_builder.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -62,10 +63,10 @@ private:
     Tween::Ptr popIn_;
 };
 
-class SampleDialogTest : public EngineFixture {
+class SampleDialogTest : public testing::UiFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        UiFixture::SetUp();
         ComponentRegistry::Register<SampleDialog>("SampleDialog");
         MethodBindings::Register<SampleDialog>("SampleDialog", "OnCloseButtonClick",
                                                &SampleDialog::OnCloseButtonClick);
@@ -74,13 +75,6 @@ protected:
         Screen::Set(540, 960, 420);
         ASSERT_NE(nullptr, EnableRendering());
         ASSERT_TRUE(LoadScene("DialogStage"));
-    }
-    // Canvas units from the screen centre, y up (the canvas is 1080 x 1920).
-    void Tap(Vec2 p) {
-        TouchDown(540 + p.x, 960 - p.y);
-        Step();
-        TouchUp(540 + p.x, 960 - p.y);
-        Step();
     }
 };
 

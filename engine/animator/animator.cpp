@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/live_list.h"
 #include "engine/core/log.h"
 #include "engine/template/field_reader.h"
 
 namespace bm {
 namespace {
-std::vector<Weak<Animator>>& Registry() {
-    static std::vector<Weak<Animator>> animators;
+LiveList<Animator>& Registry() {
+    static LiveList<Animator> animators;
     return animators;
 }
 }  // namespace
@@ -115,19 +116,17 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    auto& r = Registry();
-    std::erase_if(r, [this](const Weak<Animator>& a) { return !a || a.Get() == this; });
-    r.push_back(this);
+    Registry().Add(this);
 }
 
 void Animator::OnDisable() {
-    std::erase_if(Registry(), [this](const Weak<Animator>& a) { return !a || a.Get() == this; });
+    Registry().Remove(this);
 }
 
 std::vector<Animator*> Animator::Enabled() {
     std::vector<Animator*> out;
-    for (auto& w : Registry())
-        if (Animator* a = w.Get(); a && a->isActiveAndEnabled()) out.push_back(a);
+    for (Animator* a : Registry().Items())
+        if (a->isActiveAndEnabled()) out.push_back(a);
     return out;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Builds small UI trees in code for tests: a root canvas scaled to the reference screen and
-// rectangles under it.
+// Builds small UI trees in code for tests, and touches in canvas units: a root canvas scaled to
+// the reference screen, rectangles under it, and a finger placed from the screen's centre.
 
 #include "engine/core/game_object.h"
+#include "engine/testing/engine_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
@@ -29,5 +30,19 @@ template <class T>
 T* MakeWidget(GameObject* parent, const char* name, Vec2 pos, Vec2 size) {
     return MakeRect(parent, name, pos, size)->AddComponent<T>();
 }
+
+// Finger 0 at points in units of the 1080 x 1920 canvas, from its centre, y up.
+class UiFixture : public EngineFixture {
+protected:
+    void Down(Vec2 p) { TouchDown(540 + p.x, 960 - p.y); }
+    void Move(Vec2 p) { TouchMove(540 + p.x, 960 - p.y); }
+    void Up(Vec2 p) { TouchUp(540 + p.x, 960 - p.y); }
+    void Tap(Vec2 p) {
+        Down(p);
+        Step();
+        Up(p);
+        Step();
+    }
+};
 
 }  // namespace bm::testing

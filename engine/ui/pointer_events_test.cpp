@@ -11,6 +11,7 @@
 #include "engine/template/method_bindings.h"
 #include "engine/template/template.h"
 #include "engine/testing/engine_fixture.h"
+#include "engine/testing/ui_builder.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -36,10 +37,10 @@ public:
     void OnScrolled(Vec2 position) { scrolled.push_back(position); }
 };
 
-class PointerTest : public EngineFixture {
+class PointerTest : public testing::UiFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        UiFixture::SetUp();
         ComponentRegistry::Register<TapCounter>("TapCounter");
         using T = TapCounter;
         for (auto [name, method] : std::initializer_list<std::pair<const char*, void (T::*)()>>{
@@ -56,16 +57,6 @@ protected:
         MethodBindings::Register<T>("TapCounter", "OnScrolled", &T::OnScrolled);
     }
 
-    // Points in canvas units from the centre of the 1080 x 1920 screen, y up.
-    void Down(Vec2 p) { TouchDown(540 + p.x, 960 - p.y); }
-    void Move(Vec2 p) { TouchMove(540 + p.x, 960 - p.y); }
-    void Up(Vec2 p) { TouchUp(540 + p.x, 960 - p.y); }
-    void Tap(Vec2 p) {
-        Down(p);
-        Step();
-        Up(p);
-        Step();
-    }
     static Vec2 Screen(Vec2 p) { return InputScript::ToScreen({540 + p.x, 960 - p.y}); }
 };
 
@@ -158,19 +149,28 @@ TEST_F(PointerTest, ListenerOfADestroyedOwnerIsSkipped) {
 TEST_F(PointerTest, TemplateWithAnUnknownMethodIsRefusedWithItsPlace) {
     UseAssets(TempDir());
     std::filesystem::create_directories(TempDir() / "Dialogs");
-    std::ofstream(TempDir() / "Dialogs/Bad.json")
-        << R"({"name": "Bad", "components": [{"type": "Canvas"}, {"type": "TapCounter"}],
-              "children": [{"name": "B", "components": [{"type": "Image"},
-                 {"type": "Button", "onClick": ["@:TapCounter.OnNothing"]}]}]})";
-    EXPECT_EQ(nullptr, Instantiate("Dialogs/Bad"));
-    EXPECT_TRUE(Logged("Dialogs/Bad: /children/0/components/1/onClick"));
-    EXPECT_TRUE(Logged("no bindable method TapCounter.OnNothing"));
-    std::ofstream(TempDir() / "Dialogs/Arg.json")
-        << R"({"name": "Arg", "components": [{"type": "Canvas"}, {"type": "TapCounter"}],
-              "children": [{"name": "B", "components": [{"type": "Image"},
-                 {"type": "Button", "onClick": ["@:TapCounter.OnScrolled"]}]}]})";
-    EXPECT_EQ(nullptr, Instantiate("Dialogs/Arg"));
-    EXPECT_TRUE(Logged("TapCounter.OnScrolled takes an argument this event does not give"));
+    struct Case {
+        const char* binding;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"@:TapCounter.OnNothing", "onClick: item 0: no bindable method TapCounter.OnNothing"},
+        {"@:TapCounter.OnScrolled", "TapCounter.OnScrolled takes an argument this event does not"},
+        {"TapCounter.OnTop", "expected \"@path:Type.Method\""},
+        {"@Missing:TapCounter.OnTop", "no object at @Missing:TapCounter"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(TempDir() / "Dialogs/Bad.json")
+            << R"({"name": "Bad", "components": [{"type": "Canvas"}, {"type": "TapCounter"}],
+                  "children": [{"name": "B", "components": [{"type": "Image"},
+                     {"type": "Button", "onClick": [")"
+            << c.binding << R"("]}]}]})";
+        Templates::ClearCache();
+        ClearLogs();
+        EXPECT_EQ(nullptr, Instantiate("Dialogs/Bad")) << c.binding;
+        EXPECT_TRUE(Logged("Dialogs/Bad: /children/0/components/1/onClick")) << c.binding;
+        EXPECT_TRUE(Logged(c.message)) << c.binding << ": " << (logs().empty() ? "" : logs()[0]);
+    }
 }
 
 TEST_F(PointerTest, DragPastTheThresholdScrollsInsteadOfClicking) {

@@ -93,6 +93,38 @@ TEST_F(RectTransformTest, ChildrenFollowWhenTheParentResizesAndDirectMovesAreKep
     EXPECT_EQ(Vec2(400, 100), badge->transform().localPosition().xy());
 }
 
+TEST_F(RectTransformTest, ReparentingKeepsTheWorldPlaceOrTheAnchoredPosition) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto make = [&](const char* name, Vec2 anchor, Vec2 size) {
+        GameObject* o = GameObject::Create(name);
+        o->transform().SetParent(&canvas->transform(), false);
+        auto* rt = RectTransform::Of(o);
+        rt->SetAnchors(anchor, anchor);
+        rt->SetSizeDelta(size);
+        return o;
+    };
+    GameObject* left = make("Left", {0, 0.5f}, {200, 200});
+    GameObject* top = make("Top", {0.5f, 1}, {300, 100});
+    GameObject* coin = GameObject::Create("Coin");
+    auto* rt = RectTransform::Of(coin);
+    rt->SetAnchors({1, 1}, {1, 1});
+    coin->transform().SetPosition({500, 700, 0});
+    // A coin put under a container where it is (a coin flight's sprite).
+    coin->transform().SetParent(&left->transform(), true);
+    ExpectNear({500, 700}, coin->transform().position().xy(), "stays where it was");
+    RectTransform::Of(left)->SetSizeDelta({400, 200});
+    // The container's right edge, the coin's anchor, moved 100 to the right.
+    ExpectNear({600, 700}, coin->transform().position().xy(), "follows its anchors after");
+    // A cell moved to another slot keeping its local values sits in the new slot's corner.
+    rt->SetAnchoredPosition({-10, -10});
+    coin->transform().SetParent(&top->transform(), false);
+    rt->Apply();
+    ExpectNear({-10, -10}, rt->anchoredPosition(), "anchored position kept");
+    // The slot's upper right corner is at (690, 1970).
+    ExpectNear({680, 1960}, coin->transform().position().xy(), "in the slot");
+}
+
 TEST_F(RectTransformTest, ScalerMatchesTheReferenceWidthOnEveryScreen) {
     struct Case {
         int width, height;

@@ -15,18 +15,8 @@ namespace {
 using testing::MakeCanvas;
 using testing::MakeRect;
 
-class WidgetsTest : public EngineFixture {
+class WidgetsTest : public testing::UiFixture {
 protected:
-    // Canvas units from the screen centre, y up.
-    void Down(Vec2 p) { TouchDown(540 + p.x, 960 - p.y); }
-    void Move(Vec2 p) { TouchMove(540 + p.x, 960 - p.y); }
-    void Up(Vec2 p) { TouchUp(540 + p.x, 960 - p.y); }
-    void Tap(Vec2 p) {
-        Down(p);
-        Step();
-        Up(p);
-        Step();
-    }
     Toggle* MakeToggle(GameObject* parent, ToggleGroup* group, Vec2 pos) {
         GameObject* o = MakeRect(parent, "Toggle", pos, {100, 100});
         o->AddComponent<UiImage>();
