@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/audio.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -20,6 +21,7 @@
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -231,6 +233,7 @@ int RunGame(const Options& o) {
         PlayerPrefs::Open(dataDir / "prefs.json");
         // Progress, catalogues and save files are ready before the first scene wakes.
         GameDataStartup::Run();
+        World::Get().AddSystem<PhysicsSystem>();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         EventPump pump(*target);
 
@@ -274,6 +277,7 @@ int RunGame(const Options& o) {
         PlayerPrefs::Save();
         World::Get().Reset();
         StopGameServices();
+        Audio::Shutdown();
     }
     IMG_Quit();
     SDL_Quit();

@@ -168,6 +168,24 @@ void World::DestroyImmediate(GameObject* object) {
     if (object && object->IsAlive()) DestroyNow(object);
 }
 
+bool World::IsDestroyPending(const GameObject* object) const {
+    // Asked for every contact call: the common case, nothing queued, is quick.
+    if (destroyQueue_.empty()) return object->isDestroying();
+    for (const GameObject* o = object; o; o = o->parent()) {
+        if (o->isDestroying()) return true;
+        for (auto& queued : destroyQueue_)
+            if (queued.Get() == o) return true;
+    }
+    return false;
+}
+
+bool World::IsDestroyPending(const Component* component) const {
+    if (componentDestroyQueue_.empty()) return IsDestroyPending(component->gameObject());
+    for (auto& queued : componentDestroyQueue_)
+        if (queued.Get() == component) return true;
+    return IsDestroyPending(component->gameObject());
+}
+
 void World::DontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     GameObject* root = object->transform().root()->gameObject();

@@ -54,6 +54,13 @@ public:
     // Immediately, with the lifecycle calls; for teardown paths that cannot wait.
     void DestroyImmediate(GameObject* object);
     void DontDestroyOnLoad(GameObject* object);
+    // True from Destroy until the frame's end for the object, its parents or (for a component)
+    // the component itself: callers that deliver events skip what is already on its way out.
+    bool IsDestroyPending(const GameObject* object) const;
+    bool IsDestroyPending(const Component* component) const;
+    bool HasPendingDestroys() const {
+        return !destroyQueue_.empty() || !componentDestroyQueue_.empty();
+    }
 
     // Scenes: the load happens between frames; the old scene's objects are destroyed, the ones
     // kept with DontDestroyOnLoad survive.

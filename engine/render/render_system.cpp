@@ -71,6 +71,10 @@ std::optional<Image> RenderSystem::Capture() const {
     return Capture(0, 0, Screen::width(), Screen::height());
 }
 
+std::optional<Image> RenderSystem::ReadScreenPixels(int x, int y, int width, int height) const {
+    return Capture(x, Screen::height() - y - height, width, height);
+}
+
 std::optional<Image> RenderSystem::Capture(int x, int y, int width, int height) const {
     if (width <= 0 || height <= 0) return std::nullopt;
     Image image;

@@ -24,6 +24,9 @@ public:
     // The last drawn frame, or a part of it in target pixels (origin top left).
     std::optional<Image> Capture() const;
     std::optional<Image> Capture(int x, int y, int width, int height) const;
+    // A part of the last frame in screen pixels as Screen and Input count them (origin bottom
+    // left), the way a screenshot of the lower part of the screen is asked for.
+    std::optional<Image> ReadScreenPixels(int x, int y, int width, int height) const;
 
     // Drawn after the world on every camera pass, for overlays such as UI canvases.
     void AddOverlay(std::function<void(SDL_Renderer*)> draw) {

@@ -2,33 +2,82 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
+#include "engine/render/geometry.h"
 #include "engine/render/texture_cache.h"
 #include "engine/template/field_reader.h"
 
 namespace bm {
 
+template <>
+struct EnumNames<SpriteDrawMode> {
+    static constexpr std::pair<const char*, SpriteDrawMode> kNames[] = {
+        {"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}};
+};
+
 void SpriteRenderer::Fields(FieldReader& f) {
     Renderer::Fields(f);
-    f("sprite", sprite)("color", color)("size", size)("flipX", flipX)("flipY", flipY);
+    f("sprite", sprite)("color", color)("size", size)("flipX", flipX)("flipY", flipY)(
+        "drawMode", drawMode)("border", border)("pixelsPerUnit", pixelsPerUnit);
+}
+
+std::string SpriteRenderer::spriteName() const {
+    size_t slash = sprite.find_last_of('/');
+    return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
-    SDL_Texture* texture = sprite.empty() ? nullptr : ctx.textures->Get(sprite);
+    if (color.a <= 0) return;
     Transform& t = transform();
-    Vec2 half = size * 0.5f;
-    Vec2 corners[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
-    float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 1.f : 0.f, v1 = 1 - v0;
-    float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    auto toByte = [](float c) { return static_cast<Uint8>(math::Clamp01(c) * 255.f + 0.5f); };
-    SDL_Color col{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = ctx.ToPixel(t.TransformPoint(Vec3(corners[i])).xy());
-        v[i] = {{p.x, p.y}, col, {uv[i][0], uv[i][1]}};
+    Vec3 scale = t.lossyScale();
+    Vec2 drawn{size.x * scale.x * ctx.pixelsPerUnit, size.y * scale.y * ctx.pixelsPerUnit};
+    SDL_Texture* texture = sprite.empty() ? nullptr : ctx.textures->Get(sprite, drawn.x, drawn.y);
+    if (!sprite.empty() && !texture) return;  // a missing image draws nothing (and logs once)
+    SDL_Color col = ToSdlColor(color);
+    float turn = std::fmod(t.rotation(), 360.f);
+    bool upright = std::fabs(turn) < 1e-3f && drawn.x > 0 && drawn.y > 0;
+
+    // Upright plain sprites are blitted: much cheaper than triangles on the software renderer.
+    if (upright && drawMode == SpriteDrawMode::Simple && !flipX && !flipY) {
+        Vec2 c = ctx.ToPixel(t.position().xy());
+        SDL_FRect dst{c.x - drawn.x / 2, c.y - drawn.y / 2, drawn.x, drawn.y};
+        if (!texture) {
+            SDL_SetRenderDrawColor(ctx.sdl, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(ctx.sdl, &dst);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(texture, col.a);
+        SDL_RenderCopyF(ctx.sdl, texture, nullptr, &dst);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(ctx.sdl, texture, v, 4, indices, 6);
+
+    Vec2 half = size * 0.5f;
+    Vec2 local[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = ctx.ToPixel(t.TransformPoint(Vec3(local[i])).xy());
+    Geometry g;
+    if (drawMode == SpriteDrawMode::Sliced && texture && border.size() == 4) {
+        const TextureInfo& info = ctx.textures->Info(sprite);
+        float w = std::fabs(size.x * scale.x), h = std::fabs(size.y * scale.y);
+        float iw = static_cast<float>(std::max(info.width, 1)),
+              ih = static_cast<float>(std::max(info.height, 1));
+        auto frac = [](float part, float whole) { return whole > 0 ? part / whole : 0.f; };
+        SlicedBorder quad{frac(border[0] / pixelsPerUnit, w), frac(border[1] / pixelsPerUnit, h),
+                          frac(border[2] / pixelsPerUnit, w), frac(border[3] / pixelsPerUnit, h)};
+        SlicedBorder tex{border[0] / iw, border[1] / ih, border[2] / iw, border[3] / ih};
+        AppendSliced(g, corners, quad, tex, col, flipX, flipY);
+    } else {
+        float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 0.f : 1.f, v1 = 1 - v0;
+        Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        for (int i = 0; i < 4; ++i) g.Add(corners[i], col, uv[i]);
+        g.Quad(0, 1, 2, 3);
+    }
+    g.Draw(ctx.sdl, texture);
 }
 
 }  // namespace bm

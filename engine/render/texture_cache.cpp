@@ -3,30 +3,99 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
 namespace bm {
+namespace {
+constexpr int kSizeStep = 32;     // SVG rasterizations come in steps of this many pixels
+constexpr int kMaxRaster = 4096;  // and never larger than this
+constexpr size_t kSizesKept = 4;  // per image
+
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+int RoundUp(float pixels) {
+    int p = static_cast<int>(std::ceil(std::max(pixels, 1.f) / kSizeStep)) * kSizeStep;
+    return std::min(p, kMaxRaster);
+}
+}  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [path, texture] : textures_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [path, info] : textures_)
+        if (info.texture) SDL_DestroyTexture(info.texture);
+    for (auto& [path, sizes] : rasterized_)
+        for (auto& s : sizes) SDL_DestroyTexture(s.texture);
+    if (softDisc_) SDL_DestroyTexture(softDisc_);
+}
+
+const TextureInfo& TextureCache::Info(const std::string& resourcePath) {
+    if (auto it = textures_.find(resourcePath); it != textures_.end()) return it->second;
+    TextureInfo info;
+    if (auto file = Resources::ImageFile(resourcePath)) {
+        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+        if (rw) {
+            info.vector = IMG_isSVG(rw);
+            info.texture = ToTexture(renderer_, IMG_Load_RW(rw, 1));
+        }
+        if (info.texture)
+            SDL_QueryTexture(info.texture, nullptr, nullptr, &info.width, &info.height);
+        else
+            Log::Warning("could not decode image " + file->string());
+    }
+    return textures_[resourcePath] = info;
 }
 
 SDL_Texture* TextureCache::Get(const std::string& resourcePath) {
-    if (auto it = textures_.find(resourcePath); it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (auto file = Resources::ImageFile(resourcePath)) {
-        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
-        SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-        if (surface) {
-            texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            SDL_FreeSurface(surface);
-        }
-        if (!texture) Log::Warning("could not decode image " + file->string());
+    return Info(resourcePath).texture;
+}
+
+SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth,
+                               float pixelHeight) {
+    const TextureInfo& info = Info(resourcePath);
+    if (!info.vector || !info.texture) return info.texture;
+    int w = RoundUp(std::fabs(pixelWidth)), h = RoundUp(std::fabs(pixelHeight));
+    auto& sizes = rasterized_[resourcePath];
+    for (auto& s : sizes)
+        if (s.width == w && s.height == h) return s.texture;
+    auto file = Resources::ImageFile(resourcePath);
+    SDL_RWops* rw = file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr;
+    SDL_Texture* texture = rw ? ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!texture) return info.texture;
+    if (sizes.size() >= kSizesKept) {
+        SDL_DestroyTexture(sizes.front().texture);
+        sizes.erase(sizes.begin());
     }
-    textures_[resourcePath] = texture;
+    sizes.push_back({w, h, texture});
     return texture;
+}
+
+SDL_Texture* TextureCache::SoftDisc() {
+    if (softDisc_) return softDisc_;
+    constexpr int kSize = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint8*>(s->pixels);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float a = std::clamp((1 - d) / 0.25f, 0.f, 1.f);
+            Uint8* p = px + y * s->pitch + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<Uint8>(a * 255 + 0.5f);
+        }
+    softDisc_ = ToTexture(renderer_, s);
+    return softDisc_;
 }
 
 }  // namespace bm

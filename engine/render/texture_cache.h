@@ -1,13 +1,23 @@
 #pragma once
-// Textures of image resources, loaded once per renderer.
+// Textures of image resources, loaded once per renderer. Images are decoded by their content;
+// SVG images are rasterized at the size they are drawn (rounded up a little, so that a sprite
+// that grows or shrinks reuses a few sizes instead of rasterizing every frame).
 
 #include <map>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace bm {
+
+struct TextureInfo {
+    SDL_Texture* texture = nullptr;
+    int width = 0;  // of the source image, in its own pixels
+    int height = 0;
+    bool vector = false;  // an SVG image
+};
 
 class TextureCache {
 public:
@@ -18,10 +28,21 @@ public:
 
     // Null (and one log line the first time) for a missing or undecodable image.
     SDL_Texture* Get(const std::string& resourcePath);
+    const TextureInfo& Info(const std::string& resourcePath);
+    // The texture to draw an image with at about that many target pixels.
+    SDL_Texture* Get(const std::string& resourcePath, float pixelWidth, float pixelHeight);
+    // A white disc with a soft rim: what particles look like without a texture of their own.
+    SDL_Texture* SoftDisc();
 
 private:
+    struct Sized {
+        int width, height;
+        SDL_Texture* texture;
+    };
     SDL_Renderer* renderer_;
-    std::map<std::string, SDL_Texture*> textures_;
+    std::map<std::string, TextureInfo> textures_;
+    std::map<std::string, std::vector<Sized>> rasterized_;
+    SDL_Texture* softDisc_ = nullptr;
 };
 
 }  // namespace bm

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "engine/physics/physics_material_2d.h"
+#include "engine/physics/physics_system.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
@@ -28,6 +31,9 @@ std::filesystem::path EngineFixture::SourceDir() {
 void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();
+    World::Get().AddSystem<PhysicsSystem>();
+    // Sound goes to SDL's dummy driver: tests never need, or wait for, a sound card.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Input::Reset();
     Screen::Set(1080, 1920, 420);
     PlayerPrefs::OpenInMemory();
@@ -38,10 +44,13 @@ void EngineFixture::SetUp() {
 
 void EngineFixture::TearDown() {
     World::Get().Reset();
+    Audio::Shutdown();
+    AudioListener::SetVolume(1);
     Input::Reset();
     target_.reset();
     renderSystem_ = nullptr;
     Templates::ClearCache();
+    PhysicsMaterial2D::ClearCache();
     Log::SetSink({});
     if (!temp_.empty()) {
         std::error_code ec;

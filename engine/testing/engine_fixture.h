@@ -23,12 +23,11 @@ class RenderSystem;
 
 class EngineFixture : public ::testing::Test {
 public:
-    // Out of line: the render target is only declared here.
-    EngineFixture();
-    ~EngineFixture() override;
-
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
+
+    EngineFixture();
+    ~EngineFixture() override;
 
     void SetUp() override;
     void TearDown() override;

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/image.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/testing/engine_fixture.h"
+
+namespace bm {
+namespace {
+
+class RenderTest : public EngineFixture {
+protected:
+    // A small screen keeps the committed picture small; the world still spans 10.8 units.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Screen::Set(270, 480, 420);
+    }
+    std::optional<Image> RenderScene(const char* scene) {
+        EXPECT_TRUE(LoadScene(scene));
+        Random::Seed(7);
+        if (auto* sparks = GameObject::Find("Sparks"))
+            sparks->GetComponent<ParticleSystem>()->Simulate(0.6f);
+        return Capture();
+    }
+};
+
+struct Difference {
+    double mean = 0;      // per channel, 0..255
+    double farShare = 0;  // pixels with a channel off by more than 32
+};
+
+Difference Compare(const Image& a, const Image& b) {
+    Difference d;
+    size_t far = 0, n = static_cast<size_t>(a.width) * a.height;
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) {
+            int diff = std::abs(int(a.rgb[i * 3 + c]) - int(b.rgb[i * 3 + c]));
+            sum += diff;
+            worst = std::max(worst, diff);
+        }
+        far += worst > 32;
+    }
+    d.mean = sum / (3.0 * n);
+    d.farShare = static_cast<double>(far) / n;
+    return d;
+}
+
+// The golden picture is tests/golden/render_scene.png; BM_UPDATE_GOLDEN=1 writes it anew.
+TEST_F(RenderTest, SceneMatchesTheGoldenImage) {
+    auto frame = RenderScene("RenderGolden");
+    ASSERT_TRUE(frame);
+    std::filesystem::path golden = SourceDir() / "tests" / "golden" / "render_scene.png";
+    if (const char* update = std::getenv("BM_UPDATE_GOLDEN"); update && *update == '1') {
+        ASSERT_TRUE(frame->SavePng(golden));
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    auto expected = Image::Load(golden);
+    ASSERT_TRUE(expected) << "missing " << golden;
+    ASSERT_EQ(expected->width, frame->width);
+    ASSERT_EQ(expected->height, frame->height);
+    Difference d = Compare(*frame, *expected);
+    if (d.mean > 0.5 || d.farShare > 0.0004) {
+        frame->SavePng("render_scene.actual.png");
+        FAIL() << "mean difference " << d.mean << ", far-off pixels " << d.farShare * 100
+               << "%; this frame is in render_scene.actual.png beside the tests";
+    }
+    // Nothing drawn is missing: a plain background frame would be far from it.
+    Image blank = *frame;
+    for (size_t i = 0; i < blank.rgb.size(); i += 3) {
+        blank.rgb[i] = 0x20;
+        blank.rgb[i + 1] = 0x30;
+        blank.rgb[i + 2] = 0x40;
+    }
+    EXPECT_GT(Compare(*frame, blank).farShare, 0.15);
+}
+
+TEST_F(RenderTest, JpegWrittenFromACaptureReadsBackTheSame) {
+    auto frame = RenderScene("RenderGolden");
+    ASSERT_TRUE(frame);
+    // A ".png" name holding JPEG bytes, as the win screenshots are written.
+    std::filesystem::path file = TempDir() / "level12_sucess.png";
+    ASSERT_TRUE(frame->SaveJpg(file));
+    auto back = Image::Load(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, frame->width);
+    EXPECT_EQ(back->height, frame->height);
+    Difference d = Compare(*frame, *back);
+    EXPECT_LT(d.mean, 3.0);
+    EXPECT_LT(d.farShare, 0.02);
+}
+
+TEST_F(RenderTest, ScreenPixelsCountFromTheBottomLeft) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    rs->Render();
+    // The green block lies 34 to 71 pixels above the bottom edge, the sky below and above.
+    auto band = rs->ReadScreenPixels(0, 45, 270, 10);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->width, 270);
+    EXPECT_EQ(band->height, 10);
+    EXPECT_GT(band->Pixel(135, 5).g, 0.6f);
+    EXPECT_LT(rs->ReadScreenPixels(0, 0, 270, 10)->Pixel(135, 5).g, 0.3f);
+    auto lower = rs->ReadScreenPixels(0, 0, 270, 405);  // 84.375 % of the height
+    ASSERT_TRUE(lower);
+    EXPECT_EQ(lower->height, 405);
+    EXPECT_GT(lower->Pixel(135, 405 - 50).g, 0.6f) << "its last rows are the bottom of the screen";
+    EXPECT_LT(lower->Pixel(135, 404).g, 0.3f);
+}
+
+TEST_F(RenderTest, ParticlesEmitBurstAndRateAndCanBeRewritten) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    auto* ps = GameObject::Find("Sparks")->GetComponent<ParticleSystem>();
+    EXPECT_FALSE(ps->isPlaying()) << "not played on awake";
+    ps->Play();
+    Step(1, 0.02f);
+    EXPECT_EQ(ps->particleCount(), 10) << "the burst at 0";
+    StepSeconds(0.5f, 0.02f);
+    EXPECT_NEAR(ps->particleCount(), 10 + 20 * 0.52f, 1.5f);
+    std::vector<Particle> live;
+    ps->GetParticles(live);
+    float highest = -100;
+    for (auto& p : live) highest = std::max(highest, p.position.y);
+    EXPECT_GT(highest, 0.3f) << "they fly up out of the cone";
+    for (auto& p : live) p.remainingLifetime = 0;
+    live[0].remainingLifetime = 1;
+    ps->SetParticles(live);
+    ps->Stop();
+    Step(1, 0.02f);
+    EXPECT_EQ(ps->particleCount(), 1);
+    EXPECT_FALSE(ps->isEmitting());
+    // Paused by a zero time scale unless it runs on real time.
+    Time::SetTimeScale(0);
+    ps->Play();
+    int before = ps->particleCount();
+    StepSeconds(0.2f, 0.02f);
+    EXPECT_EQ(ps->particleCount(), before);
+    ps->useUnscaledTime = true;
+    StepSeconds(0.2f, 0.02f);
+    EXPECT_GT(ps->particleCount(), before);
+}
+
+TEST_F(RenderTest, TrailFollowsItsObjectAndVanishesWithTimeZero) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    GameObject* mover = GameObject::Create("Mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    for (int i = 0; i < 30; ++i) {
+        mover->transform().SetPosition({-4 + 0.2f * i, 0});
+        Step(1, 0.02f);
+    }
+    EXPECT_GT(trail->positionCount(), 20);
+    EXPECT_LE(trail->positionCount(), 27) << "points older than half a second are gone";
+    trail->time = 0;
+    Step();
+    EXPECT_EQ(trail->positionCount(), 0);
+}
+
+TEST_F(RenderTest, LinePositionsReadBackAndGrow) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    auto* line = GameObject::Find("Stroke")->GetComponent<LineRenderer>();
+    EXPECT_EQ(line->positionCount(), 5);
+    line->SetPositionCount(7);
+    EXPECT_EQ(line->GetPosition(6), Vec3(4, -1));
+    line->SetPosition(6, {1, 1});
+    EXPECT_EQ(line->GetPosition(6), Vec3(1, 1));
+    line->SetPositionCount(2);
+    EXPECT_EQ(line->positions().size(), 2u);
+    EXPECT_EQ(GameObject::Find("Ball")->GetComponent<SpriteRenderer>()->spriteName(), "Ball");
+}
+
+}  // namespace
+}  // namespace bm
