@@ -22,10 +22,10 @@ class RenderTarget;
 class RenderSystem;
 
 class EngineFixture : public ::testing::Test {
-public:
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
+    // Out of line: the render target is only declared here.
     EngineFixture();
     ~EngineFixture() override;
 
