@@ -46,6 +46,10 @@ bool GameRecord::IsChallenge() {
 }
 
 void GameRecord::ResetForTests() {
+    ResetState();
+}
+
+void GameRecord::ResetState() {
     mNormalCurrentLevel = mNormalMaxPassedLevel = rewardReceivedChapter = InkVolume_ = 0;
     retryCount = ChallengeRetryCount = retryLevel = continueRetryCount = 0;
     cellInfos.clear();
@@ -66,7 +70,7 @@ void GameRecord::ResetForTests() {
 
 void GameRecord::Initialize() {
     // 1. Tables and counters.
-    ResetForTests();
+    ResetState();
     // 2. The level configuration, with the challenge catalogue and its file.
     LoadLevelConfig();
     // 3. Hint retry numbers.
@@ -157,7 +161,11 @@ int GameRecord::GetRealLevelId(int order) {
         return ChallengeInfos::Instance() ? ChallengeInfos::Instance()->currentLevelId : 0;
     if (order >= 6 && order <= 10 && UserStrategy::IsStickmanLeveTestMode())
         return GROUP_STICKMAN_LEVELS[static_cast<size_t>(order - 6)];
-    if (order < 1 || order > static_cast<int>(LevelOrder_.size())) return 0;
+    if (order < 1 || order > static_cast<int>(LevelOrder_.size())) {
+        Log::Warning("level order " + std::to_string(order) + " is outside the play list of " +
+                     std::to_string(LevelOrder_.size()) + " levels");
+        return 0;
+    }
     return LevelOrder_[static_cast<size_t>(order - 1)];
 }
 
@@ -306,13 +314,13 @@ void GameRecord::AddHearts(float count) {
 int GameRecord::GetLevelStar(int level) {
     int slot = StarInfos::Slot(level, TutorialLevelCount_);
     const auto& stars = StarInfo_.starNumPerLevel;
-    if (slot < 0 || slot >= static_cast<int>(stars.size())) return 0;
+    if (slot < 1 || slot >= static_cast<int>(stars.size())) return 0;
     return stars[static_cast<size_t>(slot)];
 }
 
 void GameRecord::UpdateStarInfo(int level, int star) {
     int slot = StarInfos::Slot(level, TutorialLevelCount_);
-    if (slot < 0) return;
+    if (slot < 1) return;  // slot 0 is never used
     auto& stars = StarInfo_.starNumPerLevel;
     auto index = static_cast<size_t>(slot);
     if (index < stars.size() && stars[index] >= star) return;

@@ -119,6 +119,7 @@ public:
     static void ResetForTests();
 
 private:
+    static void ResetState();
     static bool IsChallenge();
     static int StoredCoins();
 

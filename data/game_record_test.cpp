@@ -12,6 +12,17 @@
 namespace bm {
 namespace {
 
+// Counts the raises of a registry event while it lives.
+struct EventCounter {
+    explicit EventCounter(EngineEvent<>& e) : event(e) {
+        event.AddListener(this, &EventCounter::Count);
+    }
+    ~EventCounter() { event.RemoveListener(this, &EventCounter::Count); }
+    void Count() { ++count; }
+    EngineEvent<>& event;
+    int count = 0;
+};
+
 class GameRecordTest : public DataFixture {
 protected:
     // A play list of the given chapters ("Tutorial" first when tutorial > 0), level ids from
@@ -44,12 +55,7 @@ protected:
 };
 
 TEST_F(GameRecordTest, AFreshInstallStartsAfterTheTutorialWithItsStars) {
-    int starEvents = 0;
-    struct Counter {
-        int* n;
-        void Count() { ++*n; }
-    } counter{&starEvents};
-    Reg::Get().OnStarCountChanged.AddListener(&counter, &Counter::Count);
+    EventCounter starEvents(Reg::Get().OnStarCountChanged);
 
     GameDataStartup::Run();
 
@@ -64,12 +70,11 @@ TEST_F(GameRecordTest, AFreshInstallStartsAfterTheTutorialWithItsStars) {
     EXPECT_EQ(GameRecord::HeartCount(), 0);
     EXPECT_EQ(GameRecord::InkVolume(), 5000);
     EXPECT_EQ(GameRecord::MaxLevelCount(), 25);
-    EXPECT_EQ(starEvents, 5);
+    EXPECT_EQ(starEvents.count, 5);
     EXPECT_EQ(UserStrategy::launchCount(), 1);
     EXPECT_TRUE(PlayerPrefs::HasKey("us_first_launch_time"));
     ASSERT_NE(ChallengeInfos::Instance(), nullptr);
     EXPECT_EQ(ChallengeInfos::Instance()->Challenges().size(), 5u);
-    Reg::Get().OnStarCountChanged.RemoveListener(&counter, &Counter::Count);
 }
 
 TEST_F(GameRecordTest, StartUpReportsToTheAndroidSideInOrder) {
@@ -133,24 +138,20 @@ TEST_F(GameRecordTest, OlderKeysAreMigratedAndClamped) {
 
 TEST_F(GameRecordTest, StarsOnlyRiseAndKeepTheChapterSums) {
     GameDataStartup::Run();
-    int events = 0;
-    struct Counter {
-        int* n;
-        void Count() { ++*n; }
-    } counter{&events};
-    Reg::Get().OnStarCountChanged.AddListener(&counter, &Counter::Count);
+    EventCounter events(Reg::Get().OnStarCountChanged);
 
     GameRecord::UpdateStarInfo(6, 1);
     EXPECT_EQ(GameRecord::GetChapterStar(2), 1);
     GameRecord::UpdateStarInfo(6, 3);
     EXPECT_EQ(GameRecord::GetChapterStar(2), 3);
-    EXPECT_EQ(events, 2);
+    EXPECT_EQ(events.count, 2);
     GameRecord::UpdateStarInfo(6, 2);
     GameRecord::UpdateStarInfo(6, 3);
+    GameRecord::UpdateStarInfo(0, 3);  // no order 0: slot 0 stays unused
     EXPECT_EQ(GameRecord::GetLevelStar(6), 3);
+    EXPECT_EQ(GameRecord::StarInfo().starNumPerLevel[0], 0);
     EXPECT_EQ(GameRecord::GetChapterStar(2), 3);
-    EXPECT_EQ(events, 2);
-    Reg::Get().OnStarCountChanged.RemoveListener(&counter, &Counter::Count);
+    EXPECT_EQ(events.count, 2);
 }
 
 TEST_F(GameRecordTest, StarSlotsKeepTenPlacesForTheTutorial) {
@@ -208,7 +209,9 @@ TEST_F(GameRecordTest, LevelIdentity) {
         }
     }
     // One past the end of the play list.
+    ClearLogs();
     EXPECT_EQ(GameRecord::GetRealLevelId(228), 0);
+    EXPECT_TRUE(Logged("level order 228 is outside the play list of 227 levels"));
     EXPECT_EQ(GameRecord::GetLevelInfo(228), nullptr);
     EXPECT_EQ(GameRecord::GetChapterByLevel(228), nullptr);
     EXPECT_EQ(GameRecord::GetOrderById(99999), 1);
@@ -262,12 +265,7 @@ TEST_F(GameRecordTest, StickmanTestModeSwapsOrdersSixToTen) {
 TEST_F(GameRecordTest, CoinsAreStoredAndReportedTruncated) {
     StartAndroidSide(android::Mode::Desktop);
     GameDataStartup::Run();
-    int coinEvents = 0;
-    struct Counter {
-        int* n;
-        void Count() { ++*n; }
-    } counter{&coinEvents};
-    Reg::Get().OnCoinCountChanged.AddListener(&counter, &Counter::Count);
+    EventCounter coinEvents(Reg::Get().OnCoinCountChanged);
     GameRecord::CostCoins(0.5f);
     EXPECT_EQ(GameRecord::CoinsVolume(), 49.5f);
     EXPECT_EQ(PlayerPrefs::GetInt("coins_volume", 0), 49);
@@ -277,10 +275,9 @@ TEST_F(GameRecordTest, CoinsAreStoredAndReportedTruncated) {
     EXPECT_EQ(PlayerPrefs::GetInt("coins_volume", 0), -50);
     GameRecord::AddCoins(60);
     EXPECT_EQ(PlayerPrefs::GetInt("coins_volume", 0), 9);
-    EXPECT_EQ(coinEvents, 3);
+    EXPECT_EQ(coinEvents.count, 3);
     GameRecord::AddHearts(2.5f);
     EXPECT_EQ(PlayerPrefs::GetFloat("heart_count", 0), 2.5f);
-    Reg::Get().OnCoinCountChanged.RemoveListener(&counter, &Counter::Count);
 }
 
 TEST_F(GameRecordTest, ChapterStateFollowsTheChapterUnlockedWithCoins) {

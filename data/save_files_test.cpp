@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <random>
 
 #include "data/cache_util.h"
@@ -145,8 +146,11 @@ TEST_F(SaveFilesTest, AFileOnlyInTheOlderPlaceIsCopiedOverAndKept) {
 TEST_F(SaveFilesTest, ASaveThatFellBackIsNotHiddenByTheStaleFirstCopy) {
     UseAndroidDataFolder();
     ASSERT_TRUE(CacheUtil<StarInfos>::Save(Stars({0, 1}, 1), "/progress.dat"));
-    // The first place stops being writable: the save goes to the older place.
     auto primary = PrimaryFile("/progress.dat");
+    // Saved a while ago (file times are too coarse to tell saves a moment apart).
+    std::filesystem::last_write_time(
+        primary, std::filesystem::last_write_time(primary) - std::chrono::seconds(10));
+    // The first place stops being writable: the save goes to the older place.
     std::filesystem::rename(primary.parent_path(), TempDir() / "parked");
     WriteBytes(primary.parent_path(), "");  // a file where the folder was
     ASSERT_TRUE(CacheUtil<StarInfos>::Save(Stars({0, 2}, 2), "/progress.dat"));

@@ -8,7 +8,6 @@
 #include "framework/localization/lang_dialog.h"
 #include "framework/localization/localized_text.h"
 #include "framework/sound/audio_manager.h"
-#include "framework/sound/sound_source.h"
 
 namespace bm {
 
@@ -23,7 +22,6 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<LangButton>("LangButton");
     MethodBindings::Register<LangButton>("LangButton", "OnClick", &LangButton::OnClick);
     ComponentRegistry::Register<AudioManager>("AudioManager");
-    ComponentRegistry::Register<SoundSource>("SoundSource");
 }
 
 }  // namespace bm

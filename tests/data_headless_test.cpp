@@ -70,5 +70,19 @@ TEST_F(DataHeadlessTest, AnEmptyDataFolderStartsAndIsReadBack) {
     EXPECT_EQ(second.find("could not be read"), std::string::npos) << second;
 }
 
+TEST_F(DataHeadlessTest, DamagedFilesAreSetAsideAndTheGameStartsFresh) {
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "prefs.json") << "{\"ints\": {\"coins_volume\": ";
+    std::ofstream(dir_ / "progress.dat") << "not a star table";
+    int code = -1;
+    std::string output = Run(code);
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("damaged"), std::string::npos) << output;
+    EXPECT_NE(output.find("star file /progress.dat could not be read"), std::string::npos)
+        << output;
+    EXPECT_TRUE(fs::exists(dir_ / "prefs.json.damaged"));  // the player's file is kept
+    EXPECT_EQ(Prefs()["ints"]["us_launch_count"], 1);
+}
+
 }  // namespace
 }  // namespace bm
