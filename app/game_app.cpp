@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/audio/audio.h"
+#include "engine/animator/animator_system.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -232,12 +234,13 @@ int RunGame(const Options& o) {
         }
         Screen::Set(kGameWidth, kGameHeight, 420);
         PlayerPrefs::Open(dataDir / "prefs.json");
-        World::Get().AddSystem<PhysicsSystem>();
         // The splash scene brings the game data up; a run started in another scene gets it here.
         if (scene != kStartScene) GameDataStartup::Run();
+        World::Get().AddSystem<PhysicsSystem>();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
         World::Get().AddSystem<TweenSystem>();
+        World::Get().AddSystem<AnimatorSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {
@@ -280,6 +283,7 @@ int RunGame(const Options& o) {
         PlayerPrefs::Save();
         World::Get().Reset();
         StopGameServices();
+        Audio::Shutdown();
     }
     IMG_Quit();
     SDL_Quit();

@@ -1,5 +1,7 @@
 #include "engine/engine_components.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/animator/animator.h"
 #include "engine/input/finger_follower.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"
@@ -23,6 +25,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<FingerFollower>("FingerFollower");
     ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D");
     ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
@@ -30,6 +33,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D");
     ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
     ComponentRegistry::Register<DistanceJoint2D>("DistanceJoint2D");
+    ComponentRegistry::Register<Animator>("Animator");
     RegisterUiComponents();
 }
 

@@ -10,7 +10,6 @@
 #include "framework/navigation/dont_destroy_loader.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/sound/audio_manager.h"
-#include "framework/sound/sound_source.h"
 #include "framework/startup/splash_controller.h"
 
 namespace bm {
@@ -29,7 +28,6 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<LangButton>("LangButton");
     MethodBindings::Register<LangButton>("LangButton", "OnClick", &LangButton::OnClick);
     ComponentRegistry::Register<AudioManager>("AudioManager");
-    ComponentRegistry::Register<SoundSource>("SoundSource");
 }
 
 }  // namespace bm

@@ -7,7 +7,7 @@
 
 namespace bm {
 
-std::string FormatArg::ToText(std::string_view spec) const {
+std::string FormatArg::ToText(std::string_view specifier) const {
     return std::visit(
         [&](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
@@ -16,7 +16,7 @@ std::string FormatArg::ToText(std::string_view spec) const {
             else if constexpr (std::is_same_v<T, bool>)
                 return v ? "True" : "False";
             else
-                return FormatNumber(v, spec);
+                return FormatNumber(v, specifier);
         },
         value_);
 }
@@ -26,7 +26,7 @@ namespace {
 struct Placeholder {
     size_t index = 0;
     int alignment = 0;  // > 0 pads on the left, < 0 on the right
-    std::string_view spec;
+    std::string_view specifier;
 };
 
 bool ParseInt(std::string_view text, long& out) {
@@ -51,7 +51,7 @@ bool ParseInt(std::string_view text, long& out) {
 bool ParsePlaceholder(std::string_view inside, Placeholder& p) {
     size_t colon = inside.find(':');
     std::string_view head = inside.substr(0, colon);
-    if (colon != std::string_view::npos) p.spec = inside.substr(colon + 1);
+    if (colon != std::string_view::npos) p.specifier = inside.substr(colon + 1);
     size_t comma = head.find(',');
     auto strip = [](std::string_view s) {
         while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -108,7 +108,7 @@ std::string FormatArgs(std::string_view format, std::span<const FormatArg> args)
             i = end - 1;
             continue;
         }
-        out += Aligned(args[p.index].ToText(p.spec), p.alignment);
+        out += Aligned(args[p.index].ToText(p.specifier), p.alignment);
         i = close;
     }
     return out;

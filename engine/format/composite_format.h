@@ -35,7 +35,7 @@ public:
     FormatArg(const std::string& v) : value_(v) {}
 
     // The argument as the placeholder's specifier and alignment want it.
-    std::string ToText(std::string_view spec) const;
+    std::string ToText(std::string_view specifier) const;
 
 private:
     std::variant<long long, unsigned long long, double, float, bool, std::string> value_;

@@ -151,8 +151,8 @@ std::string General(const Decimal& d, int largeExponent) {
     return out + (exponent < 0 ? "E-" : "E+") + e;
 }
 
-void Warn(std::string_view spec, std::string_view why) {
-    Log::Warning("number format \"" + std::string(spec) + "\": " + std::string(why));
+void Warn(std::string_view specifier, std::string_view why) {
+    Log::Warning("number format \"" + std::string(specifier) + "\": " + std::string(why));
 }
 
 struct Standard {
@@ -161,14 +161,14 @@ struct Standard {
 };
 
 // "N2", "d3", "F": a letter and at most two digits.
-bool ParseStandard(std::string_view spec, Standard& out) {
-    if (spec.empty() || spec.size() > 3) return false;
-    char c = spec[0];
+bool ParseStandard(std::string_view specifier, Standard& out) {
+    if (specifier.empty() || specifier.size() > 3) return false;
+    char c = specifier[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
     int precision = -1;
-    for (size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return false;
-        precision = (precision < 0 ? 0 : precision * 10) + (spec[i] - '0');
+    for (size_t i = 1; i < specifier.size(); ++i) {
+        if (specifier[i] < '0' || specifier[i] > '9') return false;
+        precision = (precision < 0 ? 0 : precision * 10) + (specifier[i] - '0');
     }
     out.letter = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);
     out.precision = precision;
@@ -299,12 +299,12 @@ std::string Custom(Decimal d, std::string_view pattern, bool forceNoSign) {
 }
 
 // "pos;neg;zero": the negative section writes its own sign; the zero one serves a rounded zero.
-std::string CustomSections(const Decimal& d, std::string_view spec) {
+std::string CustomSections(const Decimal& d, std::string_view specifier) {
     std::vector<std::string_view> sections;
     size_t start = 0;
     char quote = 0;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (size_t i = 0; i < specifier.size(); ++i) {
+        char c = specifier[i];
         if (quote) {
             if (c == quote) quote = 0;
         } else if (c == '\\') {
@@ -312,21 +312,21 @@ std::string CustomSections(const Decimal& d, std::string_view spec) {
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else if (c == ';') {
-            sections.push_back(spec.substr(start, i - start));
+            sections.push_back(specifier.substr(start, i - start));
             start = i + 1;
         }
     }
-    sections.push_back(spec.substr(start));
+    sections.push_back(specifier.substr(start));
     if (sections.size() == 1) return Custom(d, sections[0], false);
     if (sections.size() >= 3 && d.IsZero()) return Custom(d, sections[2], true);
     if (d.negative && !sections[1].empty()) return Custom(d, sections[1], true);
     return Custom(d, sections[0], false);
 }
 
-std::string Format(const Decimal& d, bool integral, std::string_view spec, int largeExponent) {
-    if (spec.empty()) return General(d, largeExponent);
+std::string Format(const Decimal& d, bool integral, std::string_view specifier, int largeExponent) {
+    if (specifier.empty()) return General(d, largeExponent);
     Standard s;
-    if (!ParseStandard(spec, s)) return CustomSections(d, spec);
+    if (!ParseStandard(specifier, s)) return CustomSections(d, specifier);
     switch (s.letter) {
         case 'N':
             return Fixed(d, s.precision < 0 ? 2 : s.precision, true);
@@ -334,7 +334,7 @@ std::string Format(const Decimal& d, bool integral, std::string_view spec, int l
             return Fixed(d, s.precision < 0 ? 2 : s.precision, false);
         case 'D': {
             if (!integral) {
-                Warn(spec, "D wants a whole number");
+                Warn(specifier, "D wants a whole number");
                 return General(d, largeExponent);
             }
             std::string digits = d.intDigits.empty() ? "0" : d.intDigits;
@@ -346,7 +346,7 @@ std::string Format(const Decimal& d, bool integral, std::string_view spec, int l
         case 'R':
             return General(d, largeExponent);
         default:
-            Warn(spec, "unknown specifier");
+            Warn(specifier, "unknown specifier");
             return General(d, largeExponent);
     }
 }
@@ -358,24 +358,24 @@ std::string NotFinite(double v) {
 
 }  // namespace
 
-std::string FormatNumber(long long value, std::string_view spec) {
-    return Format(FromSigned(value), true, spec, 1000);
+std::string FormatNumber(long long value, std::string_view specifier) {
+    return Format(FromSigned(value), true, specifier, 1000);
 }
 
-std::string FormatNumber(unsigned long long value, std::string_view spec) {
-    return Format(FromUnsigned(value, false), true, spec, 1000);
+std::string FormatNumber(unsigned long long value, std::string_view specifier) {
+    return Format(FromUnsigned(value, false), true, specifier, 1000);
 }
 
-std::string FormatNumber(double value, std::string_view spec) {
+std::string FormatNumber(double value, std::string_view specifier) {
     if (!std::isfinite(value)) return NotFinite(value);
     Decimal d = FromFloating(value);
-    return Format(d, d.fracDigits.empty(), spec, 15);
+    return Format(d, d.fracDigits.empty(), specifier, 15);
 }
 
-std::string FormatNumber(float value, std::string_view spec) {
+std::string FormatNumber(float value, std::string_view specifier) {
     if (!std::isfinite(value)) return NotFinite(value);
     Decimal d = FromFloating(value);
-    return Format(d, d.fracDigits.empty(), spec, 7);
+    return Format(d, d.fracDigits.empty(), specifier, 7);
 }
 
 }  // namespace bm

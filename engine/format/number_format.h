@@ -9,10 +9,10 @@
 
 namespace bm {
 
-std::string FormatNumber(long long value, std::string_view spec = {});
-std::string FormatNumber(unsigned long long value, std::string_view spec = {});
-std::string FormatNumber(double value, std::string_view spec = {});
+std::string FormatNumber(long long value, std::string_view specifier = {});
+std::string FormatNumber(unsigned long long value, std::string_view specifier = {});
+std::string FormatNumber(double value, std::string_view specifier = {});
 // A float is read from its own shortest digits (0.99f is "0.99", not "0.9900000095").
-std::string FormatNumber(float value, std::string_view spec = {});
+std::string FormatNumber(float value, std::string_view specifier = {});
 
 }  // namespace bm

@@ -167,15 +167,8 @@ void PhysicsSystem::SyncTransforms() {
     for (Rigidbody2D* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body) continue;
-        Transform& t = rb->transform();
-        Vec3 p = t.position();
-        float r = t.rotation();
-        if (p != rb->syncedPosition_ || r != rb->syncedRotation_) {
-            body->SetTransform({p.x, p.y}, r * math::kDeg2Rad);
-            rb->syncedPosition_ = p;
-            rb->syncedRotation_ = r;
-        }
-        if (Vec3 s = t.lossyScale(); s != rb->syncedScale_) {
+        rb->FollowTransform();
+        if (Vec3 s = rb->transform().lossyScale(); s != rb->syncedScale_) {
             rb->syncedScale_ = s;
             for (Collider2D* c : rb->colliders_) MarkPending(c);
         }
@@ -346,13 +339,14 @@ void PhysicsSystem::DeliverSide(size_t index, bool sideA) {
     bool first = true;
     for (GameObject* target : targets) {
         if (!target) continue;
-        for (size_t i = 0; i < target->components().size(); ++i) {
-            // Every call may destroy or deactivate either side.
+        for (size_t i = 0;; ++i) {
+            // Every call may destroy or deactivate either side (and so the target).
             if (!first) {
                 if (!sides(self, other)) return;
                 if (pending(self) || pending(other)) return;
             }
             first = false;
+            if (i >= target->components().size()) break;
             if (!target->activeInHierarchy() || target->isDestroying() || pending(target)) break;
             Component* c = target->components()[i].get();
             if (pending(c)) continue;

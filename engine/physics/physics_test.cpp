@@ -267,6 +267,7 @@ TEST_F(PhysicsTest, ActingOnOneselfInsideAContactCallStopsFurtherCalls) {
     };
     const Case cases[] = {
         {"destroy object", [](GameObject* o) { Destroy(o); }, false},
+        {"destroy object at once", [](GameObject* o) { World::Get().DestroyImmediate(o); }, false},
         {"deactivate object", [](GameObject* o) { o->SetActive(false); }, true},
         {"destroy collider", [](GameObject* o) { Destroy(o->GetComponent<Collider2D>()); }, false},
     };
@@ -336,11 +337,10 @@ TEST_F(PhysicsTest, BallsComeToRestOnEveryKindOfShape) {
 }
 
 TEST_F(PhysicsTest, BouncinessComesFromTheMaterial) {
-    auto peakAfterBounce = [&](const char* material) {
+    auto peakAfterBounce = [&](std::function<void(CircleCollider2D*)> dress) {
         EXPECT_TRUE(LoadScene("PhysicsDrop"));
         GameObject::Find("Zone")->SetActive(false);
-        auto* ball = GameObject::Find("Ball")->GetComponent<CircleCollider2D>();
-        if (material) ball->SetSharedMaterial(PhysicsMaterial2D::Load(material));
+        dress(GameObject::Find("Ball")->GetComponent<CircleCollider2D>());
         Rigidbody2D* rb = Body("Ball");
         float lowest = 100, peak = -100;
         for (int i = 0; i < 200; ++i) {
@@ -350,9 +350,18 @@ TEST_F(PhysicsTest, BouncinessComesFromTheMaterial) {
         }
         return peak;
     };
-    EXPECT_LT(peakAfterBounce(nullptr), -7.1f) << "no bounce by default";
-    EXPECT_GT(peakAfterBounce("Materials/Bouncy"), -2.0f);
-    auto material = std::make_shared<PhysicsMaterial2D>(0.4f, 0.0f);
+    EXPECT_LT(peakAfterBounce([](CircleCollider2D*) {}), -7.1f) << "no bounce by default";
+    EXPECT_GT(peakAfterBounce([](CircleCollider2D* c) {
+                  c->SetSharedMaterial(PhysicsMaterial2D::Load("Materials/Bouncy"));
+              }),
+              -2.0f);
+    // A material changed after it was given reaches the collider (a bounce pad does this).
+    EXPECT_GT(peakAfterBounce([](CircleCollider2D* c) {
+                  auto material = std::make_shared<PhysicsMaterial2D>(0.4f, 0.0f);
+                  c->SetSharedMaterial(material);
+                  material->SetBounciness(0.9f);
+              }),
+              -2.0f);
     EXPECT_FALSE(PhysicsMaterial2D::Load("Materials/Missing"));
     EXPECT_TRUE(Logged("Materials/Missing"));
 }
@@ -394,6 +403,54 @@ TEST_F(PhysicsTest, KinematicMovePositionCarriesABodyAlong) {
     EXPECT_NEAR(padBody->position().y, 1.2f, 1e-4);
     EXPECT_NEAR(padBody->velocity().y, 0, 1e-4) << "the move does not leave a speed behind";
     EXPECT_NEAR(crate->position().y, 1.2f + 0.1f + 0.25f, 0.03f) << "lifted on top of the pad";
+}
+
+// The level's start: the ball waits asleep without gravity until the first line wakes it.
+TEST_F(PhysicsTest, BodiesStartAsTheSceneSaysAndWakeWhenTold) {
+    ASSERT_TRUE(LoadScene("PhysicsAsleep"));
+    Rigidbody2D* ball = Body("Ball");
+    Rigidbody2D* lift = Body("Lift");
+    EXPECT_TRUE(ball->IsSleeping());
+    EXPECT_EQ(lift->bodyType(), RigidbodyType2D::Kinematic);
+    StepSeconds(1.0f);
+    EXPECT_EQ(ball->position(), Vec2(0, 0));
+    ball->WakeUp();
+    ball->SetGravityScale(1);
+    StepSeconds(1.0f);
+    EXPECT_LT(ball->position().y, -3);
+    EXPECT_EQ(lift->position(), Vec2(3, -3)) << "kinematic bodies do not fall";
+    lift->SetBodyType(RigidbodyType2D::Dynamic);
+    EXPECT_FLOAT_EQ(lift->mass(), 1) << "the set mass, whatever the size";
+    lift->SetUseAutoMass(true);
+    GameObject::Find("Lift")->GetComponent<Collider2D>()->SetDensity(3);
+    EXPECT_NEAR(lift->mass(), 2 * 0.2f * 3, 1e-4) << "area times density";
+    StepSeconds(1.0f);
+    EXPECT_LT(lift->position().y, -5) << "made dynamic, it falls too";
+}
+
+// Objects moved by code between steps take their bodies and shapes along.
+TEST_F(PhysicsTest, ObjectsMovedByCodeTakeTheirBodiesAndShapes) {
+    ASSERT_TRUE(LoadScene("PhysicsAsleep"));
+    GameObject* marker = GameObject::Find("Marker");
+    marker->transform().SetPosition({-1, 5});
+    EXPECT_EQ(Physics2D::OverlapPoint({-3, -3}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-1, 5}), marker->GetComponent<Collider2D>());
+    marker->transform().SetLocalScale({3, 1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({0.3f, 5}), marker->GetComponent<Collider2D>())
+        << "its box grew with the scale";
+    GameObject::Find("Lift")->transform().SetPosition({0, 2});
+    GameObject::Find("Lift")->transform().SetRotation(90);
+    Step();
+    EXPECT_EQ(Body("Lift")->position(), Vec2(0, 2));
+    EXPECT_NEAR(Body("Lift")->rotation(), 90, 1e-4);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 2.8f})->gameObject()->name(), "Lift") << "stood up";
+    // A child collider follows its body wherever the body goes.
+    GameObject* arm = GameObject::Create("Arm");
+    arm->transform().SetParent(&GameObject::Find("Lift")->transform());
+    arm->transform().SetLocalPosition({0, 2});
+    arm->AddComponent<CircleCollider2D>()->SetRadius(0.2f);
+    EXPECT_EQ(Physics2D::OverlapPoint({-2, 2})->gameObject()->name(), "Arm");
+    EXPECT_EQ(Body("Lift")->attachedColliders().size(), 2u);
 }
 
 }  // namespace

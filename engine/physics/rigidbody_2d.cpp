@@ -82,7 +82,19 @@ void Rigidbody2D::ForgetWorld() {
 b2Body* Rigidbody2D::LiveBody() const {
     if (!body_ && registered_)
         if (PhysicsSystem* physics = PhysicsSystem::Current()) physics->Flush();
+    if (body_) const_cast<Rigidbody2D*>(this)->FollowTransform();
     return body_;
+}
+
+void Rigidbody2D::FollowTransform() {
+    // The object was moved by code since the body last saw it: the body goes there too.
+    const Transform& t = transform();
+    Vec3 p = t.position();
+    float r = t.rotation();
+    if (p == syncedPosition_ && r == syncedRotation_) return;
+    body_->SetTransform({p.x, p.y}, r * math::kDeg2Rad);
+    syncedPosition_ = p;
+    syncedRotation_ = r;
 }
 
 void Rigidbody2D::CreateBody(PhysicsSystem& physics) {

@@ -83,6 +83,7 @@ private:
     friend class PhysicsSystem;
     friend class Collider2D;
     b2Body* LiveBody() const;
+    void FollowTransform();
     void CreateBody(PhysicsSystem& physics);
     void DestroyBody(PhysicsSystem& physics);
     void ApplyMass();

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/audio/audio.h"
+#include "engine/animator/animator_system.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -21,7 +23,6 @@
 
 namespace bm {
 
-// Here, where RenderTarget is complete.
 EngineFixture::EngineFixture() = default;
 EngineFixture::~EngineFixture() = default;
 
@@ -34,6 +35,8 @@ void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
     World::Get().Reset();
     World::Get().AddSystem<PhysicsSystem>();
+    // Sound goes to SDL's dummy driver: tests never need, or wait for, a sound card.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Input::Reset();
     Screen::Set(1080, 1920, 420);
     PlayerPrefs::OpenInMemory();
@@ -41,11 +44,14 @@ void EngineFixture::SetUp() {
     Templates::InstallSceneLoader();
     World::Get().AddSystem<UiSystem>();
     World::Get().AddSystem<TweenSystem>();
+    World::Get().AddSystem<AnimatorSystem>();
     UseAssets(SourceDir() / "tests" / "assets");
 }
 
 void EngineFixture::TearDown() {
     World::Get().Reset();
+    Audio::Shutdown();
+    AudioListener::SetVolume(1);
     Input::Reset();
     target_.reset();
     renderSystem_ = nullptr;

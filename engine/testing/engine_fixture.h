@@ -22,13 +22,12 @@ class RenderTarget;
 class RenderSystem;
 
 class EngineFixture : public ::testing::Test {
-public:
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
     // Out of line: the render target is only declared here.
     EngineFixture();
     ~EngineFixture() override;
-
-protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override;
     void TearDown() override;

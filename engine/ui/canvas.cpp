@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/live_list.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -13,8 +14,8 @@
 
 namespace bm {
 namespace {
-std::vector<Weak<Canvas>>& Registry() {
-    static std::vector<Weak<Canvas>> canvases;
+LiveList<Canvas>& Registry() {
+    static LiveList<Canvas> canvases;
     return canvases;
 }
 }  // namespace
@@ -33,13 +34,11 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    auto& r = Registry();
-    std::erase_if(r, [this](const Weak<Canvas>& c) { return !c || c.Get() == this; });
-    r.push_back(this);
+    Registry().Add(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase_if(Registry(), [this](const Weak<Canvas>& c) { return !c || c.Get() == this; });
+    Registry().Remove(this);
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
@@ -118,9 +117,8 @@ void Canvas::UpdatePlacement() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (auto& weak : Registry())
-        if (Canvas* c = weak.Get(); c && c->isActiveAndEnabled() && c->isRootCanvas())
-            out.push_back(c);
+    for (Canvas* c : Registry().Items())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         bool ca = a->RenderCamera() != nullptr, cb = b->RenderCamera() != nullptr;
         if (ca != cb) return ca;  // overlays go on top

@@ -30,11 +30,24 @@ Rect RectTransform::ParentRect() const {
     return prt ? prt->rect_ : Rect{};
 }
 
+Vec2 RectTransform::AnchorReference() const {
+    Rect pr = ParentRect();
+    Vec2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
+    Vec2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
+    return {aMin.x + (aMax.x - aMin.x) * pivot_.x, aMin.y + (aMax.y - aMin.y) * pivot_.y};
+}
+
 void RectTransform::Sync() const {
     if (driven_ || !everApplied_) return;
     Vec2 local = transform().localPosition().xy();
-    if (local == applied_) return;
-    anchoredPosition_ += local - applied_;
+    if (transform().parent() != appliedParent_) {
+        // Re-parented. A transform that kept its world place keeps it; one that kept its local
+        // values keeps its anchored position.
+        if (!(local == applied_)) anchoredPosition_ = local - AnchorReference();
+        appliedParent_ = transform().parent();
+    } else if (!(local == applied_)) {
+        anchoredPosition_ += local - applied_;
+    }
     applied_ = local;
 }
 
@@ -44,22 +57,27 @@ void RectTransform::Apply() {
     if (!driven_) {
         Sync();
         Rect pr = ParentRect();
-        Vec2 aMin{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
-        Vec2 aMax{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
-        size = aMax - aMin + sizeDelta_;
-        Vec2 reference{aMin.x + (aMax.x - aMin.x) * pivot_.x,
-                       aMin.y + (aMax.y - aMin.y) * pivot_.y};
-        Vec2 local = reference + anchoredPosition_;
+        size = Vec2{pr.width * (anchorMax_.x - anchorMin_.x),
+                    pr.height * (anchorMax_.y - anchorMin_.y)} +
+               sizeDelta_;
+        Vec2 local = AnchorReference() + anchoredPosition_;
         Vec3 p = transform().localPosition();
         transform().SetLocalPosition({local.x, local.y, p.z});
         applied_ = local;
+        appliedParent_ = transform().parent();
         everApplied_ = true;
     }
     Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     if (r == rect_) return;
-    rect_ = r;
+    // Children take in what happened to them against the rectangle they knew, then follow.
+    std::vector<RectTransform*> children;
     for (Transform* child : transform().children())
-        if (auto* c = child->gameObject()->GetComponent<RectTransform>()) c->Apply();
+        if (auto* c = child->gameObject()->GetComponent<RectTransform>()) {
+            c->Sync();
+            children.push_back(c);
+        }
+    rect_ = r;
+    for (RectTransform* c : children) c->Apply();
 }
 
 void RectTransform::SetDriven(Vec2 size) {

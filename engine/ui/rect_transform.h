@@ -59,6 +59,8 @@ public:
 private:
     friend class Canvas;
     Rect ParentRect() const;
+    // Where the anchors put the pivot in the parent's space, before the anchored position.
+    Vec2 AnchorReference() const;
     void Sync() const;
     // A root canvas sets its own rectangle and placement.
     void SetDriven(Vec2 size);
@@ -71,6 +73,7 @@ private:
     Rect rect_{-50, -50, 100, 100};
     mutable Vec2 applied_{};
     mutable bool everApplied_ = false;
+    mutable const Transform* appliedParent_ = nullptr;
     bool driven_ = false;
     Vec2 drivenSize_{};
 };

@@ -220,24 +220,22 @@ void ScrollRect::SetNormalizedPosition(Vec2 value) {
 }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float v) {
-    RectTransform* c = content.Get();
-    if (!c) return;
-    Bounds view = ViewBounds(), b = ContentBounds();
-    float range = b.size().x - view.size().x;
-    float wantedMin = view.min.x - v * range;
-    Vec2 p = c->anchoredPosition();
-    p.x += wantedMin - b.min.x;
-    c->SetAnchoredPosition(p);
+    SetNormalizedAxis(0, v);
 }
 
 void ScrollRect::SetVerticalNormalizedPosition(float v) {
+    SetNormalizedAxis(1, v);
+}
+
+void ScrollRect::SetNormalizedAxis(int axis, float v) {
     RectTransform* c = content.Get();
     if (!c) return;
     Bounds view = ViewBounds(), b = ContentBounds();
-    float range = b.size().y - view.size().y;
-    float wantedMin = view.min.y - v * range;
+    auto pick = [axis](Vec2 p) { return axis == 0 ? p.x : p.y; };
+    float range = pick(b.size()) - pick(view.size());
+    float shift = pick(view.min) - v * range - pick(b.min);
     Vec2 p = c->anchoredPosition();
-    p.y += wantedMin - b.min.y;
+    (axis == 0 ? p.x : p.y) += shift;
     c->SetAnchoredPosition(p);
 }
 

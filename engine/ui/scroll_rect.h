@@ -63,6 +63,7 @@ private:
     // The content's rectangle in the viewport's space, grown to the viewport where smaller.
     Bounds ContentBounds() const;
     Vec2 Offset(Vec2 delta) const;
+    void SetNormalizedAxis(int axis, float v);
     void SetContentPosition(Vec2 position);
 
     bool dragging_ = false;

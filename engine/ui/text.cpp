@@ -76,22 +76,26 @@ int Text::resolvedFontSize() const {
     return ps > 0 ? static_cast<int>(std::lround(l.pixelSize / ps)) : fontSize;
 }
 
+const Text::Measured& Text::Measure(const Key& key, Measured& cache) const {
+    if (cache.known && cache.key == key) return cache;
+    std::u32string chars = DecodeUtf8(key.text);
+    if (key.upperCase) chars = ToUpper(std::move(chars));
+    TextLayout l = LayOutText(chars, key.settings);
+    cache = {key, true, l.width, l.height};
+    return cache;
+}
+
 float Text::preferredWidth() const {
     Key k = MakeKey({1e6f, 1e6f});
     k.settings.wrap = false;
     k.bestFit = false;
-    // Measured apart from the drawn layout, which keeps its cache.
-    std::u32string chars = DecodeUtf8(k.text);
-    if (k.upperCase) chars = ToUpper(std::move(chars));
-    return LayOutText(chars, k.settings).width;
+    return Measure(k, unwrapped_).width;
 }
 
 float Text::preferredHeight() const {
     Key k = MakeKey({rectTransform()->size().x, 1e6f});
     k.bestFit = false;
-    std::u32string chars = DecodeUtf8(k.text);
-    if (k.upperCase) chars = ToUpper(std::move(chars));
-    return LayOutText(chars, k.settings).height;
+    return Measure(k, wrapped_).height;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -50,10 +50,18 @@ private:
     Key MakeKey(Vec2 extent) const;
     float PixelScale() const;
     const TextLayout& LayoutFor(const Key& key) const;
+    struct Measured {
+        Key key;
+        bool known = false;
+        float width = 0, height = 0;
+    };
+    // The size of a layout made for measuring, kept while its key holds.
+    const Measured& Measure(const Key& key, Measured& cache) const;
 
     mutable Key key_;
     mutable bool hasLayout_ = false;
     mutable TextLayout layout_;
+    mutable Measured unwrapped_, wrapped_;
 };
 
 }  // namespace bm

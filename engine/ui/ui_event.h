@@ -59,7 +59,13 @@ public:
     }
     // The listeners added in code; those bound in the template stay.
     void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size() + persistent_.size()); }
+    // Listeners whose owners are still there.
+    int listenerCount() const {
+        int n = 0;
+        for (auto& b : persistent_) n += b.target ? 1 : 0;
+        for (auto& l : listeners_) n += l.gone() ? 0 : 1;
+        return n;
+    }
 
     void Invoke(Args... args) {
         std::vector<MethodBindings::Bound> persistent = persistent_;

@@ -3,6 +3,7 @@
 // space to target pixels, and pixel rectangles.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/math.h"
 

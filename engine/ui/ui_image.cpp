@@ -122,7 +122,9 @@ void UiImage::Fields(FieldReader& f) {
 Vec2 UiImage::SpriteSize(const std::string& path) {
     static std::map<std::string, Vec2> sizes;
     if (path.empty()) return {};
-    if (auto it = sizes.find(path); it != sizes.end()) return it->second;
+    // Keyed by the assets folder too: tests switch between them.
+    std::string key = Resources::root().string() + "|" + path;
+    if (auto it = sizes.find(key); it != sizes.end()) return it->second;
     Vec2 size;
     if (auto file = Resources::ImageFile(path)) {
         SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
@@ -131,7 +133,7 @@ Vec2 UiImage::SpriteSize(const std::string& path) {
             SDL_FreeSurface(s);
         }
     }
-    sizes[path] = size;
+    sizes[key] = size;
     return size;
 }
 

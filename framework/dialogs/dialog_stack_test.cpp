@@ -200,8 +200,9 @@ TEST_F(DialogStackTest, ShowingPlaysTheAppearSound) {
     Show("Probe");
     auto* audio = AudioManager::Instance();
     ASSERT_TRUE(audio);
-    EXPECT_EQ(audio->soundEffect->played(), std::vector<std::string>{"Sound/Button"});
-    EXPECT_FLOAT_EQ(audio->soundEffect->volume, 0.6f);
+    ASSERT_TRUE(audio->latestClip);
+    EXPECT_EQ(audio->latestClip->name(), "Sound/Button");
+    EXPECT_FLOAT_EQ(audio->soundEffect->volume(), 0.6f);
 }
 
 }  // namespace

@@ -184,6 +184,9 @@ TEST_F(LangDialogTest, TitleIsDrawnInEveryScriptWithNoMissingGlyph) {
         Weak<Dialog> dialog = ShowDialog();
         ASSERT_TRUE(dialog);
         ASSERT_EQ(TitleOf(dialog.Get())->text, title);
+        auto* canvas = dialog->gameObject()->GetComponent<Canvas>();
+        EXPECT_EQ(canvas->worldCamera(), Camera::main());
+        EXPECT_EQ(canvas->sortingLayerName, "UI");
         Mask box = MissingGlyphBox(dialog.Get());
         ASSERT_GT(Count(box), 0) << "the missing-glyph box shows no ink";
         EXPECT_EQ(CheckTitleGlyphs(dialog.Get(), box), "") << lang;

@@ -92,9 +92,10 @@ TEST_F(LanguageManagerTest, DamagedOrMissingFileKeepsThePreviousTexts) {
     UseOwnAssets({"Languages"});
     WriteAsset("Languages/fr.json", R"({"level": "Niveau", )");
     WriteAsset("Languages/de.json", R"(["Level"])");
+    WriteAsset("Languages/it.json", "");
     ListenForChanges();
     auto& manager = LanguageManager::Instance();
-    for (const char* lang : {"fr", "de", "xx", "../Languages/en"}) {
+    for (const char* lang : {"fr", "de", "it", "xx", "../Languages/en"}) {
         ClearLogs();
         manager.SelectLang(lang);
         EXPECT_EQ(manager.currentLang(), lang);
@@ -102,7 +103,7 @@ TEST_F(LanguageManagerTest, DamagedOrMissingFileKeepsThePreviousTexts) {
         EXPECT_EQ(LocalizedText::Text("level"), "Level") << lang;
         EXPECT_TRUE(Logged("language not loaded")) << lang;
     }
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(changes, 5);
     EXPECT_EQ(manager.GetDisplayLang(), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/sound/audio_manager.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/template/field_reader.h"
 #include "framework/timer.h"
@@ -9,15 +10,15 @@ namespace {
 
 constexpr std::string_view kSpinClip = "Sound/Spin";
 
-bool Playing(const Weak<SoundSource>& source) {
+bool Playing(const Weak<AudioSource>& source) {
     return source && source->isPlaying();
 }
 
-void StopIfPlaying(const Weak<SoundSource>& source) {
+void StopIfPlaying(const Weak<AudioSource>& source) {
     if (Playing(source)) source->Stop();
 }
 
-void PlayIfIdle(const Weak<SoundSource>& source) {
+void PlayIfIdle(const Weak<AudioSource>& source) {
     if (source && !source->isPlaying()) source->Play();
 }
 
@@ -29,21 +30,21 @@ void AudioManager::Fields(FieldReader& f) {
 }
 
 void AudioManager::PlaySound(std::string_view path, float volume) {
-    std::shared_ptr<SoundClip> clip;
+    std::shared_ptr<AudioClip> clip;
     if (path == kSpinClip) {
-        if (!clipLasttime) clipLasttime = SoundClip::Load(path);
+        if (!clipLasttime) clipLasttime = AudioClip::Load(path);
         clip = clipLasttime;
     } else {
-        clip = SoundClip::Load(path);
+        clip = AudioClip::Load(path);
     }
     if (!clip) return;
     // The volume goes on the manager's own source; effects play on soundEffect, which the scene
     // may make the same source.
-    if (auto* own = gameObject()->GetComponent<SoundSource>()) own->volume = volume;
+    if (auto* own = gameObject()->GetComponent<AudioSource>()) own->SetVolume(volume);
     PlaySound(clip);
 }
 
-void AudioManager::PlaySound(const std::shared_ptr<SoundClip>& clip) {
+void AudioManager::PlaySound(const std::shared_ptr<AudioClip>& clip) {
     latestClip = clip;
     if (soundEffect && clip) soundEffect->PlayOneShot(clip);
 }
@@ -61,7 +62,7 @@ void AudioManager::ResumeSound() {
 }
 
 void AudioManager::MuteSound(bool muted) {
-    SoundListener::SetVolume(muted ? 0 : 1);
+    AudioListener::SetVolume(muted ? 0 : 1);
 }
 
 void AudioManager::PlayBackgroundMusic() {
@@ -85,7 +86,7 @@ void AudioManager::PlayStageSong2() {
     if (!stageSong2) return;
     stageSong2->Play();
     Timer::Schedule(
-        stageSong2->clipLength(),
+        stageSong2->clip() ? stageSong2->clip()->length() : 0,
         [this] {
             if (isPlayingStageSong) PlayStageSong3();
         },

@@ -6,28 +6,29 @@
 #include <string>
 #include <string_view>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "framework/helpers/singleton.h"
-#include "framework/sound/sound_source.h"
 
 namespace bm {
 
 class AudioManager : public MonoSingleton<AudioManager> {
 public:
-    Weak<SoundSource> soundEffect;
-    Weak<SoundSource> bgmAudioSource;
-    Weak<SoundSource> stageSong;   // normal part
-    Weak<SoundSource> stageSong2;  // rising part
-    Weak<SoundSource> stageSong3;  // high part
-    std::shared_ptr<SoundClip> latestClip;
-    std::shared_ptr<SoundClip> clipLasttime;  // "Sound/Spin", loaded once
+    Weak<AudioSource> soundEffect;
+    Weak<AudioSource> bgmAudioSource;
+    Weak<AudioSource> stageSong;   // normal part
+    Weak<AudioSource> stageSong2;  // rising part
+    Weak<AudioSource> stageSong3;  // high part
+    std::shared_ptr<AudioClip> latestClip;
+    std::shared_ptr<AudioClip> clipLasttime;  // "Sound/Spin", loaded once
     bool isPlayingStageSong = false;
 
     void Fields(FieldReader& f) override;
 
     void PlaySound(std::string_view path, float volume);
     void PlaySound(std::string_view path) { PlaySound(path, 1); }
-    void PlaySound(const std::shared_ptr<SoundClip>& clip);
+    void PlaySound(const std::shared_ptr<AudioClip>& clip);
     void StopSound();
     void PauseSound();
     void ResumeSound();

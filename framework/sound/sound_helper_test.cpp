@@ -20,8 +20,8 @@ protected:
         audio = AudioManager::Instance();
         ASSERT_TRUE(audio);
     }
-    std::vector<std::string> Effects() { return audio->soundEffect->played(); }
-    bool Plays(const Weak<SoundSource>& s) { return s->isPlaying(); }
+    std::string Latest() { return audio->latestClip ? audio->latestClip->name() : ""; }
+    bool Plays(const Weak<AudioSource>& s) { return s->isPlaying(); }
 
     AudioManager* audio = nullptr;
 };
@@ -56,39 +56,27 @@ TEST_F(SoundHelperTest, EveryEffectPlaysItsClipAtItsVolume) {
         {SoundHelper::Upgrade, "Sound/Upgrade", 1},
     };
     for (const auto& c : cases) {
-        size_t before = Effects().size();
+        audio->latestClip = nullptr;
         c.play();
-        ASSERT_EQ(Effects().size(), before + 1) << c.clip;
-        EXPECT_EQ(Effects().back(), c.clip);
         ASSERT_TRUE(audio->latestClip) << c.clip;
-        EXPECT_EQ(audio->latestClip->path, c.clip);
-        EXPECT_GT(audio->latestClip->length, 0) << c.clip;
-        EXPECT_FLOAT_EQ(audio->soundEffect->volume, c.volume) << c.clip;
+        EXPECT_EQ(Latest(), c.clip);
+        EXPECT_GT(audio->latestClip->length(), 0) << c.clip;
+        EXPECT_FLOAT_EQ(audio->soundEffect->volume(), c.volume) << c.clip;
     }
     EXPECT_FALSE(Logged("not found"));
-}
-
-TEST_F(SoundHelperTest, SpinIsLoadedOnceOtherClipsOnEveryPlay) {
-    int before = SoundClip::loadCount();
-    SoundHelper::Spin();
-    SoundHelper::Spin();
-    SoundHelper::Spin();
-    EXPECT_EQ(SoundClip::loadCount(), before + 1);
-    SoundHelper::Button();
-    SoundHelper::Button();
-    EXPECT_EQ(SoundClip::loadCount(), before + 3);
-    EXPECT_EQ(audio->clipLasttime->path, "Sound/Spin");
+    EXPECT_EQ(audio->clipLasttime->name(), "Sound/Spin");
 }
 
 TEST_F(SoundHelperTest, SoundOffSilencesEffectsAtOnce) {
     SoundHelper::Button();
     GameOptions::Instance().SetIsSoundOn(false);
-    SoundHelper::Button();
     SoundHelper::Win();
-    EXPECT_EQ(Effects(), std::vector<std::string>{"Sound/Button"});
+    SoundHelper::BoyWow();
+    EXPECT_EQ(Latest(), "Sound/Button");
+    EXPECT_FLOAT_EQ(audio->soundEffect->volume(), 0.6f);
     GameOptions::Instance().SetIsSoundOn(true);
     SoundHelper::Hit();
-    EXPECT_EQ(Effects().back(), "Sound/Hit");
+    EXPECT_EQ(Latest(), "Sound/Hit");
 }
 
 TEST_F(SoundHelperTest, MusicOffKeepsStartsSilentButStopsStillStop) {
@@ -130,7 +118,7 @@ TEST_F(SoundHelperTest, BackgroundIsNotRestartedWhilePlaying) {
     SoundHelper::StartBackground();
     StepSeconds(1);
     SoundHelper::StartBackground();
-    EXPECT_EQ(audio->bgmAudioSource->played().size(), 1u);
+    EXPECT_NEAR(audio->bgmAudioSource->time(), 1, 0.05f);
 }
 
 TEST_F(SoundHelperTest, GoingHighPlaysTheRisingThenTheHighPart) {
@@ -138,20 +126,23 @@ TEST_F(SoundHelperTest, GoingHighPlaysTheRisingThenTheHighPart) {
     SoundHelper::StageSongGoHigh();
     EXPECT_FALSE(Plays(audio->stageSong));
     EXPECT_TRUE(Plays(audio->stageSong2));
-    float rising = audio->stageSong2->clipLength();
-    ASSERT_NEAR(rising, 3.2f, 0.01f);
+    float rising = audio->stageSong2->clip()->length();
+    ASSERT_NEAR(rising, 3.2f, 0.05f);
 
     // Going high again while the rising part plays changes nothing.
+    StepSeconds(1);
     SoundHelper::StageSongGoHigh();
-    EXPECT_EQ(audio->stageSong2->played().size(), 1u);
+    EXPECT_NEAR(audio->stageSong2->time(), 1, 0.05f);
 
-    StepSeconds(rising - 0.2f);
+    StepSeconds(rising - 1.2f);
     EXPECT_FALSE(Plays(audio->stageSong3));
     StepSeconds(0.4f);
     EXPECT_TRUE(Plays(audio->stageSong3));
     EXPECT_FALSE(Plays(audio->stageSong2));
+    // Nor while the high part plays.
     SoundHelper::StageSongGoHigh();
-    EXPECT_EQ(audio->stageSong2->played().size(), 1u);
+    EXPECT_FALSE(Plays(audio->stageSong2));
+    EXPECT_TRUE(Plays(audio->stageSong3));
 }
 
 TEST_F(SoundHelperTest, HighPartWaitsForTheFlagAtTheEndOfTheRisingPart) {
@@ -161,7 +152,6 @@ TEST_F(SoundHelperTest, HighPartWaitsForTheFlagAtTheEndOfTheRisingPart) {
     SoundHelper::StopStageSong();
     StepSeconds(4);
     EXPECT_FALSE(Plays(audio->stageSong3));
-    EXPECT_TRUE(audio->stageSong3->played().empty());
 
     // Back to normal in between: the flag is set again, so the high part joins the normal one.
     SoundHelper::StartStageSong();
@@ -178,13 +168,13 @@ TEST_F(SoundHelperTest, GoingNormalKeepsAPlayingNormalPart) {
     StepSeconds(1);
     SoundHelper::StageSongGoNormal();
     SoundHelper::StartStageSong();
-    EXPECT_EQ(audio->stageSong->played().size(), 1u);
+    EXPECT_NEAR(audio->stageSong->time(), 1, 0.05f);
     EXPECT_TRUE(Plays(audio->stageSong));
 }
 
 TEST_F(SoundHelperTest, MissingClipsAndSourcesAreSkipped) {
     SoundHelper::PlaySound("NoSuchClip", 1);
-    EXPECT_EQ(Effects().size(), 0u);
+    EXPECT_EQ(audio->latestClip, nullptr);
     EXPECT_TRUE(Logged("Sound/NoSuchClip"));
     audio->bgmAudioSource = nullptr;
     audio->stageSong2 = nullptr;

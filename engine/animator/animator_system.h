@@ -1,0 +1,13 @@
+#pragma once
+// Steps every enabled animator after Update, by game time or, for those that ask, real time.
+
+#include "engine/core/world.h"
+
+namespace bm {
+
+class AnimatorSystem : public EngineSystem {
+public:
+    void PostUpdate() override;
+};
+
+}  // namespace bm
