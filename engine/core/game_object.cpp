@@ -137,6 +137,17 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
     }
     PropagateActive(p ? p->activeInHierarchy_ : true);
     if (!inWorld_) return;
+    RunActivation(affected, nowActive);
+}
+
+void GameObject::WakeAsSceneRoot() {
+    if (!activeSelf_ || !activeInHierarchy_) return;
+    std::vector<GameObject*> affected;
+    CollectActivationOrder(affected);
+    RunActivation(affected, true);
+}
+
+void GameObject::RunActivation(const std::vector<GameObject*>& affected, bool nowActive) {
     World& world = World::Get();
     for (GameObject* o : affected) {
         if (o->destroying_) continue;

@@ -109,6 +109,9 @@ private:
     void OnHierarchyActiveMaybeChanged(bool wasActive);
     void PropagateActive(bool parentActive);
     void CollectActivationOrder(std::vector<GameObject*>& out);
+    void RunActivation(const std::vector<GameObject*>& affected, bool nowActive);
+    // For a root already flagged active with its scene: the components' activation calls.
+    void WakeAsSceneRoot();
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -1,7 +1,11 @@
 // Scene loads: between frames, old objects destroyed, survivors kept.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/world.h"
+#include "engine/template/component_registry.h"
+#include "engine/template/field_reader.h"
 #include "engine/testing/engine_fixture.h"
 
 namespace bm {
@@ -45,6 +49,31 @@ TEST_F(SceneTest, AnUnknownSceneIsLoggedAndTheCurrentOneStays) {
     EXPECT_TRUE(Logged("scene not found: NoSuchScene"));
     EXPECT_EQ(World::Get().activeSceneName(), "Sample");
     EXPECT_NE(GameObject::Find("Marker"), nullptr);
+}
+
+}  // namespace
+}  // namespace bm
+
+namespace bm {
+namespace {
+
+struct LooksForOther : Component {
+    std::string other;
+    bool found = false;
+    void Fields(FieldReader& f) override { f("other", other); }
+    void Awake() override { found = GameObject::Find(other) != nullptr; }
+};
+
+TEST_F(SceneTest, EveryRootOfASceneCanBeFoundFromAnyAwake) {
+    ComponentRegistry::Register<LooksForOther>("LooksForOther");
+    UseAssets(TempDir());
+    std::filesystem::create_directories(TempDir() / "Scenes");
+    std::ofstream(TempDir() / "Scenes" / "Two.json") << R"([
+      {"name": "First", "components": [{"type": "LooksForOther", "other": "Second/Child"}]},
+      {"name": "Second", "children": [{"name": "Child"}]}
+    ])";
+    ASSERT_TRUE(LoadScene("Two"));
+    EXPECT_TRUE(GameObject::Find("First")->GetComponent<LooksForOther>()->found);
 }
 
 }  // namespace

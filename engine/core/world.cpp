@@ -36,7 +36,7 @@ void World::Reset() {
 }
 
 GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject* root,
-                         Transform* parent) {
+                         Transform* parent, bool activate) {
     for (auto& o : built) {
         o->inWorld_ = true;
         o->worldIndex_ = static_cast<int>(objects_.size());
@@ -51,8 +51,15 @@ GameObject* World::Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObj
     } else {
         roots_.push_back(root);
     }
-    root->OnHierarchyActiveMaybeChanged(false);
+    if (activate) root->OnHierarchyActiveMaybeChanged(false);
     return root;
+}
+
+void World::ActivateScene(const std::vector<GameObject*>& roots) {
+    // All flags first, so that every object of the scene can be found from any Awake.
+    for (GameObject* root : roots) root->PropagateActive(true);
+    for (GameObject* root : roots)
+        if (root->IsAlive()) root->WakeAsSceneRoot();
 }
 
 void World::OnRootChanged(GameObject* object, bool wasRoot, bool willBeRoot) {

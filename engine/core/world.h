@@ -83,8 +83,10 @@ public:
     size_t objectCount() const { return objects_.size(); }
 
     // Used by GameObject and the template instantiator.
+    // With activate false the objects join asleep; ActivateScene wakes a scene's roots together.
     GameObject* Adopt(std::vector<std::unique_ptr<GameObject>> built, GameObject* root,
-                      Transform* parent);
+                      Transform* parent, bool activate = true);
+    void ActivateScene(const std::vector<GameObject*>& roots);
     void ActivateComponent(Component* c);
     void DeactivateComponent(Component* c);
     void OnRootChanged(GameObject* object, bool wasRoot, bool willBeRoot);

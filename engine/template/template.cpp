@@ -307,13 +307,15 @@ bool Templates::InstantiateScene(const Template& t) {
             Log::Error("template refused: " + builder->error());
             return false;
         }
-    // Each root joins the world with the objects built under it.
+    // Every root joins the world first, then they wake in file order: a component's Awake
+    // can find objects of roots written after it, as in any loaded scene.
     for (GameObject* root : roots) {
         std::vector<std::unique_ptr<GameObject>> mine;
         for (auto& o : built)
             if (o && o->transform().root() == &root->transform()) mine.push_back(std::move(o));
-        World::Get().Adopt(std::move(mine), root, nullptr);
+        World::Get().Adopt(std::move(mine), root, nullptr, false);
     }
+    World::Get().ActivateScene(roots);
     return true;
 }
 
