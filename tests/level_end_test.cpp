@@ -263,9 +263,10 @@ TEST_F(LevelEndTest, AnInterstitialAfterAWinBringsTheBundleOfferAndTheResultPage
         {"class": "KorvelAdBridge", "method": "isAdLoadedWhenShow", "answer": true},
         {"class": "KorvelPlayerActivity", "method": "isSuperBundleGuideShow", "answer": false}]})");
     StartData(Config(20));
+    GameRecord::retryCount = 0;
     OpenLevel();
+    EXPECT_EQ(GameRecord::retryCount, 1) << "the level's start counted";
     GameObject::Create("AndroidAdBridge")->AddComponent<AndroidAdBridge>();
-    GameRecord::retryCount = 1;  // this start counted, as every level start does
     DrawTwentyUnits();
     ASSERT_TRUE(RunUntilGameOver());
     EXPECT_TRUE(GameController::Instance()->gameOverRecord()->isShowIntAd);
