@@ -44,7 +44,7 @@ struct DesktopOverlay::Shared {
             ttfStarted = true;
         }
         std::filesystem::path file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-        if (auto f = Resources::FontFile("Fonts/DejaVuSans-Bold")) file = *f;
+        if (auto f = Resources::Locate("Fonts/DejaVuSans-Bold", {".ttf"})) file = *f;
         small = TTF_OpenFont(file.string().c_str(), 40);
         large = TTF_OpenFont(file.string().c_str(), 96);
     }
