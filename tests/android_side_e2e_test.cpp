@@ -53,8 +53,7 @@ protected:
     fs::path dir_;
 };
 
-// The registry's folders, then the game data's start-up: the challenge file, the remote
-// initial ink, the star file, and the reports.
+// The registry's folders, then the progress store's start-up and its reports.
 const std::vector<std::string> kStartUpCalls = {
     "getPassedImageSavePath", "getImageSavePath",    "getVideoSavePath",
     "getImageCachePath",      "getDataFilesDir",     "getConfigString",
@@ -93,10 +92,9 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
                   " --frames 10 --data-dir " + data.string()),
               0)
         << Output();
-    // What the start-up raised before the first frame is not part of this.
-    std::vector<json> events;
-    for (auto& e : Lines(trace))
-        if (e["frame"] > 0) events.push_back(e);
+    // The events of the messages, after what the start-up itself raised.
+    auto events = Lines(trace);
+    std::erase_if(events, [](const json& e) { return e["frame"] == 0; });
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], json({{"frame", 3},
                                {"kind", "bus"},
