@@ -13,8 +13,8 @@ int DisplayLevel() {
 }
 
 bool NormalLevelAfter(int display) {
-    return !SceneNavigator::mIsChallenge && !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) &&
-           DisplayLevel() > display;
+    return !SceneNavigator::mIsChallenge &&
+           !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) && DisplayLevel() > display;
 }
 
 }  // namespace

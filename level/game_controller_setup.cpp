@@ -52,7 +52,8 @@ void GameController::SetupUIElements() {
     const bool tutorial = GameRecord::IsTutorialLevel(GameRecord::CurrentLevel());
     GameObject* ui = levelUI.Get();
     GameObject* bar = ui ? ui->FindChild("NavBar") : nullptr;
-    if (!bar) Log::Error("level scene " + World::Get().activeSceneName() + " has no LevelUI/NavBar");
+    if (!bar)
+        Log::Error("level scene " + World::Get().activeSceneName() + " has no LevelUI/NavBar");
     auto inBar = [bar](std::string_view path) { return bar ? bar->FindChild(path) : nullptr; };
     auto bind = [this, bar](std::string_view path, void (GameController::*handler)()) {
         Button* button = ComponentAt<Button>(bar, path);
@@ -144,7 +145,8 @@ void GameController::SetupUIElements() {
         } else {
             SetShown(levelProgress.Get(), false);
             if (Text* number = levelText.Get())
-                number->text = std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()));
+                number->text =
+                    std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()));
             SetShown(levelInfoTxt, true);
         }
         if (!isHardLevelDialogDelay && GameRecord::CurrentLevel() != GameRecord::retryLevel)

@@ -60,7 +60,9 @@ public:
     }
     void OnDestroy() override { RestoreTimeScale(); }
 
-    void OnCloseButtonClick() { Dismiss(*this, this->dialogContext ? &*this->dialogContext : nullptr); }
+    void OnCloseButtonClick() {
+        Dismiss(*this, this->dialogContext ? &*this->dialogContext : nullptr);
+    }
     void OnActionButtonClick() { OnCloseButtonClick(); }
 };
 

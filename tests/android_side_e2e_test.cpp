@@ -53,12 +53,16 @@ protected:
     fs::path dir_;
 };
 
-// The registry's folders, then the progress store's start-up and its reports.
+// The registry's folders, then the splash: the game data's start-up (the challenge file, the
+// remote initial ink, the star file, and the reports), the launch routing and the home scene's
+// name; then the home page's question for a reward launch.
 const std::vector<std::string> kStartUpCalls = {
-    "getPassedImageSavePath", "getImageSavePath",    "getVideoSavePath",
-    "getImageCachePath",      "getDataFilesDir",     "getConfigString",
-    "getDataFilesDir",        "recordMaxLevelCount", "recordNone3StarPassedLevel",
-    "recordCoinVolume"};
+    "getPassedImageSavePath",  "getImageSavePath",    "getVideoSavePath",
+    "getImageCachePath",       "getDataFilesDir",     "getConfigString",
+    "getDataFilesDir",         "recordMaxLevelCount", "recordNone3StarPassedLevel",
+    "recordCoinVolume",        "isHintVideoNotify",   "isStickManNotify",
+    "isFromSuperBundleNotify", "isChallengeNotify",   "isVideoLikeNotify",
+    "isFromRewardNotify",      "isHideStickmanStage", "isFromRewardNotify"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";
@@ -92,9 +96,10 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
                   " --frames 10 --data-dir " + data.string()),
               0)
         << Output();
-    // The events of the messages, after what the start-up itself raised.
-    auto events = Lines(trace);
-    std::erase_if(events, [](const json& e) { return e["frame"] == 0; });
+    // What the start-up raised before the first frame is not part of this.
+    std::vector<json> events;
+    for (auto& e : Lines(trace))
+        if (e["frame"] > 0) events.push_back(e);
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0], json({{"frame", 3},
                                {"kind", "bus"},

@@ -57,7 +57,8 @@ TEST_P(LevelScenesTest, TheHintPathWins) {
     EXPECT_TRUE(outcomes.front()) << "Level" << GetParam() << " was lost";
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelScenesTest, ::testing::Values(101, 102, 103, 104, 105, 1),
+INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelScenesTest,
+                         ::testing::Values(101, 102, 103, 104, 105, 1),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

@@ -27,8 +27,9 @@ void BasePageController::OnBackPressed() {
     if (HandleBackEvent()) return;
     if (World::Get().activeSceneName() == SceneNavigator::HomeSceneName()) {
         // Without a stage in the scene the ceiling reads 0 fans.
-        PlatformUtils::SetNextWelcomeBackMaxFans(WelcomeBackStageDialog::ConvertHeartsAmountToString(
-            WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts()));
+        PlatformUtils::SetNextWelcomeBackMaxFans(
+            WelcomeBackStageDialog::ConvertHeartsAmountToString(
+                WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts()));
         Application::Quit();
         return;
     }
