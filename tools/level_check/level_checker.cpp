@@ -12,6 +12,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/ball.h"
@@ -58,6 +59,41 @@ const PathCreator* HintPath() {
     return nullptr;
 }
 
+// The play area every phone shows: the full width, and at least a 16:9 screen's height less
+// the HUD bar at the top.
+constexpr float kHalfWidth = 5.4f;
+constexpr float kBottom = -9.6f;
+constexpr float kTop = 7.6f;
+
+bool OnScreen(Vec2 p) {
+    const float slack = 0.01f;
+    return p.x >= -kHalfWidth - slack && p.x <= kHalfWidth + slack && p.y >= kBottom - slack &&
+           p.y <= kTop + slack;
+}
+
+// Every visible level object, and the hint, inside the play area.
+void CheckFitsEveryPhone(std::vector<std::string>& out) {
+    if (GameObject* level = GameObject::Find("Level"))
+        for (SpriteRenderer* sprite : level->GetComponentsInChildren<SpriteRenderer>(true)) {
+            const Transform& t = sprite->transform();
+            Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
+            for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
+                Vec3 w = t.TransformPoint({c.x, c.y, 0});
+                if (!OnScreen({w.x, w.y})) {
+                    out.push_back(sprite->gameObject()->name() + " reaches off the screen at " +
+                                  At({w.x, w.y}));
+                    break;
+                }
+            }
+        }
+    if (const PathCreator* path = HintPath())
+        for (Vec2 p : path->pathInfo.points)
+            if (!OnScreen(p)) {
+                out.push_back("the hint reaches off the screen at " + At(p));
+                break;
+            }
+}
+
 // What the level code looks up in every level scene.
 void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
     if (!info) out.push_back("no entry in the level configuration");
@@ -87,6 +123,7 @@ void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
     if (!GameObject::Find("LevelUI")) out.push_back("no LevelUI");
     if (!GameObject::Find("LevelUI/NavBar")) out.push_back("no LevelUI/NavBar");
     if (controller && !HintPath()) out.push_back("no hint group with a PathCreator");
+    CheckFitsEveryPhone(out);
 }
 
 }  // namespace

@@ -36,7 +36,13 @@ def ground(name, x, y, w, h=0.4, rot=0):
 
 
 def slab(name, x0, y0, x1, y1, h=0.4):
-    """A ground block whose top edge runs from (x0, y0) to (x1, y1)."""
+    """A ground block whose top edge runs from (x0, y0) to (x1, y1), kept on the screen."""
+    slope = (y1 - y0) / (x1 - x0)
+    inset = h * abs(math.sin(math.atan(slope))) + 0.01
+    if x0 <= -5.4:
+        x0, y0 = x0 + inset, y0 + slope * inset
+    if x1 >= 5.4:
+        x1, y1 = x1 - inset, y1 - slope * inset
     length = math.hypot(x1 - x0, y1 - y0)
     angle = math.atan2(y1 - y0, x1 - x0)
     cx = (x0 + x1) / 2 + math.sin(angle) * h / 2
@@ -98,13 +104,20 @@ def tip_canvas(y):
                             "planeDistance": 5, "sortingOrder": 5},
                            {"type": "CanvasScaler"}],
             "children": [{"name": "TipText", "rect": {"anchoredPosition": [0, y],
-                                                       "size": [960, 110]},
+                                                       "size": [960, 180]},
                           "components": [{"type": "Text", "text": "", "fontSize": 50,
                                           "alignment": "MiddleCenter", "color": "#2F3E46",
+                                          "horizontalOverflow": "Wrap",
+                                          "verticalOverflow": "Overflow",
                                           "raycastTarget": False}]}]}
 
 
-def scene(objects, hint, crates=(), tip_y=-600):
+def scene(objects, hint, crates=(), tip_y=-600, dy=0):
+    """A level scene; dy moves the whole layout and its hint up or down."""
+    for obj in objects:
+        pos = obj["transform"]["position"]
+        pos[1] = round(pos[1] + dy, 3)
+    hint = [(x, round(y + dy, 3)) for x, y in hint]
     controller = {"type": "GameController", "hitDuration": 0, "endDuration": 0.5,
                   "hintsGroup": ["@Hint"]}
     if crates:
@@ -194,7 +207,7 @@ def ramp():
     return scene([
         ball(-3, 5),
         ground("Peg", -3.8, 0.9, 0.6),
-        ground("Landing", 3.3, -2.0, 4.4),
+        ground("Landing", 3.2, -2.0, 4.4),
         goal(4.4, -1.4),
     ], [(-4.4, 1.8), (1.6, -1.3)])
 
@@ -240,7 +253,7 @@ def arch():
 def redirect():
     # The ball falls from the sky; a ramp on two pegs sends it back to the left.
     return scene([
-        ball(2.8, 6.0),
+        ball(2.8, 5.5),
         ground("Peg", 4.0, 2.4, 0.6),
         slab("Landing", -5.4, -2.2, -1.8, -2.5),
         goal(-4.6, -1.8),
@@ -255,7 +268,7 @@ def broken_slope():
         slab("SlopeTop", -5.4, 5.4, -1.6, 2.6),
         slab("SlopeBottom", 0.6, 1.2, 5.4, 0.4),
         goal(4.5, 0.95),
-    ], [(-2.1, 3.12), (1.1, 1.28)])
+    ], [(-2.1, 3.12), (1.1, 1.28)], dy=-0.8)
 
 
 @level(6)
@@ -302,7 +315,7 @@ def uphill():
         slab("Slope", -5.4, 6.0, -1.8, 1.0),
         slab("Goal ledge", 1.6, 1.8, 5.4, 1.8),
         goal(4.4, 2.25),
-    ], [(-2.3, 1.75), (2.1, 2.0)])
+    ], [(-2.3, 1.75), (2.1, 2.0)], dy=-0.8)
 
 
 @level(10)
@@ -321,7 +334,7 @@ def narrow_ink():
 def zigzag():
     # From the sky to the left on a drawn ramp, then back to the right on a fixed slope.
     return scene([
-        ball(0.2, 6.0),
+        ball(0.2, 5.5),
         ground("Peg", 4.3, 3.2, 0.6),
         hazard("Spikes", -0.6, 0.3, 2.8, 0.4),
         slab("Return", -5.4, -0.6, 2.2, -3.2),
@@ -341,7 +354,7 @@ def wide_pit_wall():
         ground("PitRight", 1.05, 0.0, 0.3, 1.8),
         hazard("Far", 3.3, 0.4, 4.2, 0.4),
         goal(0.15, -0.05),
-    ], [(0.78, -0.25), (0.78, 3.4)])
+    ], [(0.78, -0.25), (0.78, 3.4)], dy=-0.8)
 
 
 @level(13)
@@ -360,9 +373,9 @@ def one_line_bridge():
 def under_the_bar():
     # The ball drops onto the spikes' column; the ramp runs to the right under a hazard bar.
     return scene([
-        ball(-3.2, 6.2),
+        ball(-3.2, 5.5),
         ground("Peg", -4.0, 3.6, 0.3),
-        hazard("Column", -3.2, -3.0, 0.8, 5.0),
+        hazard("Column", -3.2, -3.0, 0.8, 5.0, spikes=False),
         hazard("Bar", 0.8, 3.4, 2.6, 0.4, spikes=False),
         ground("Landing", 3.6, -0.4, 3.6),
         goal(4.7, 0.2),
@@ -384,7 +397,7 @@ def uphill_ink():
 def bent_ramp():
     # A ramp with a bend: steep first, then flat over a hazard to the goal.
     return scene([
-        ball(-4.0, 6.2),
+        ball(-4.0, 5.5),
         ground("Peg", -4.6, 3.2, 0.3),
         ground("Post", 0.0, 0.2, 0.6),
         hazard("Block", 2.0, -0.6, 1.6, 0.8, spikes=False),
@@ -425,7 +438,7 @@ def shaft():
 def precision_drop():
     # A small pad between spikes, far below: a short steep ramp has to land the ball on it.
     return scene([
-        ball(-2.0, 6.4),
+        ball(-2.0, 5.5),
         ground("Peg", -2.6, 2.0, 0.3),
         hazard("SpikesLeft", -2.2, -1.0, 2.4, 0.4),
         ground("Pad", 0.4, -1.0, 1.0),
@@ -438,7 +451,7 @@ def precision_drop():
 def finale():
     # One line: from the sky down a long ramp, under a bar and over the spikes to the far side.
     return scene([
-        ball(-4.3, 6.4),
+        ball(-4.3, 5.5),
         ground("Peg", -4.8, 3.8, 0.3),
         hazard("Bar", -0.6, 3.6, 2.4, 0.4, spikes=False),
         hazard("Pit", 1.6, -1.6, 2.4, 0.4),
