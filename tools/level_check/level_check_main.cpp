@@ -43,14 +43,17 @@ int main(int argc, char** argv) {
     }
     if (ids.empty()) ids = bm::LevelChecker::ConfiguredLevels();
     std::vector<bm::LevelFailure> failures;
-    for (int id : ids) {
-        bm::LevelRun run;
-        for (auto& what : bm::LevelChecker::Check(id, &run)) failures.push_back({id, what});
-        if (verbose)
+    if (verbose) {
+        for (int id : ids) {
+            bm::LevelRun run;
+            for (auto& what : bm::LevelChecker::Check(id, &run)) failures.push_back({id, what});
             std::printf("Level %d: %s after %.2f s, ink %d\n", id, run.won ? "won" : "not won",
                         run.seconds, run.inkUsed);
-        if (trace)
-            for (auto& p : run.ballPath) std::printf("  ball %.2f %.2f\n", p.x, p.y);
+            if (trace)
+                for (auto& p : run.ballPath) std::printf("  ball %.2f %.2f\n", p.x, p.y);
+        }
+    } else {
+        failures = bm::LevelChecker::CheckAll(ids);
     }
     game.Stop();
     std::printf("%s", bm::LevelChecker::Report(failures).c_str());

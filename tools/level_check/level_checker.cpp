@@ -13,7 +13,9 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
@@ -94,6 +96,18 @@ void CheckFitsEveryPhone(std::vector<std::string>& out) {
             }
 }
 
+// The tag, place, turn and size of every level object with a sprite, in scene order.
+std::string Layout() {
+    std::ostringstream out;
+    if (GameObject* level = GameObject::Find("Level"))
+        for (SpriteRenderer* sprite : level->GetComponentsInChildren<SpriteRenderer>(true)) {
+            const Transform& t = sprite->transform();
+            out << sprite->gameObject()->tag() << At({t.position().x, t.position().y})
+                << Num(t.rotation()) << At(sprite->size) << ";";
+        }
+    return out.str();
+}
+
 // What the level code looks up in every level scene.
 void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
     if (!info) out.push_back("no entry in the level configuration");
@@ -123,6 +137,15 @@ void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
     if (!GameObject::Find("LevelUI")) out.push_back("no LevelUI");
     if (!GameObject::Find("LevelUI/NavBar")) out.push_back("no LevelUI/NavBar");
     if (controller && !HintPath()) out.push_back("no hint group with a PathCreator");
+    if (info && !info->titleTipKey.empty()) {
+        GameObject* tip = GameObject::Find("Canvas/TipText");
+        Text* text = tip ? tip->GetComponent<Text>() : nullptr;
+        std::string wanted = LocalizedText::Text(info->titleTipKey);
+        if (wanted.empty())
+            out.push_back("the tip key " + info->titleTipKey + " has no text");
+        else if (!text || text->text != wanted)
+            out.push_back("the tip " + info->titleTipKey + " is not shown in Canvas/TipText");
+    }
     CheckFitsEveryPhone(out);
 }
 
@@ -218,6 +241,7 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
 
     if (!Open(levelId)) return {"scene " + scene + " does not load"};
     CheckContract(info, out);
+    if (run) run->layout = Layout();
     if (!out.empty()) return out;
     if (std::string what = WithoutALine(); !what.empty()) out.push_back(what);
     Open(levelId);
@@ -269,8 +293,16 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
 
 std::vector<LevelFailure> LevelChecker::CheckAll(const std::vector<int>& levelIds) {
     std::vector<LevelFailure> failures;
-    for (int id : levelIds)
-        for (auto& what : Check(id)) failures.push_back({id, what});
+    std::vector<std::pair<int, std::string>> layouts;
+    for (int id : levelIds) {
+        LevelRun run;
+        for (auto& what : Check(id, &run)) failures.push_back({id, what});
+        if (run.layout.empty()) continue;
+        for (auto& [other, layout] : layouts)
+            if (layout == run.layout)
+                failures.push_back({id, "the same layout as Level " + std::to_string(other)});
+        layouts.emplace_back(id, run.layout);
+    }
     return failures;
 }
 

@@ -15,6 +15,7 @@ struct LevelRun {
     float seconds = 0;  // from the end of the stroke to the end of the attempt
     bool won = false;
     std::vector<Vec2> ballPath;  // the ball every 0.2 s
+    std::string layout;          // the level objects' tags and places, to spot repeated levels
 };
 
 struct LevelFailure {
@@ -35,6 +36,7 @@ public:
     // win; then loads it again, draws its hint path as one stroke and runs the world until the
     // attempt ends, which must be a three-star win.
     static std::vector<std::string> Check(int levelId, LevelRun* run = nullptr);
+    // Also lists a level whose layout repeats an earlier one's.
     static std::vector<LevelFailure> CheckAll(const std::vector<int>& levelIds);
     // One line per failure: "Level 7: what".
     static std::string Report(const std::vector<LevelFailure>& failures);

@@ -1,6 +1,8 @@
 #include "tools/level_check/level_checker.h"
 
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,14 +89,47 @@ TEST_F(LevelCheckerTest, AScenePastTheContractIsListedWithWhatItLacks) {
         if (root.value("name", "") != "Painter" && !root.contains("template")) kept.push_back(root);
     std::ofstream(scene) << kept.dump(1);
     fs::remove(assets / "Scenes" / "Level3.json");
+    // Level 6 made a copy of level 5.
+    fs::copy_file(assets / "Scenes" / "Level5.json", assets / "Scenes" / "Level6.json",
+                  fs::copy_options::overwrite_existing);
 
     PlayGameAssets(assets);
-    std::string report = LevelChecker::Report(LevelChecker::CheckAll({2, 3, 4}));
+    std::string report = LevelChecker::Report(LevelChecker::CheckAll({2, 3, 4, 5, 6}));
     EXPECT_NE(report.find("Level 2: no Painter with a QuillarcPainter"), std::string::npos)
         << report;
     EXPECT_NE(report.find("Level 2: no LevelUI\n"), std::string::npos) << report;
     EXPECT_NE(report.find("Level 3: no scene Level3"), std::string::npos) << report;
-    EXPECT_EQ(report.find("Level 4"), std::string::npos) << report;
+    EXPECT_NE(report.find("Level 6: the same layout as Level 5"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Level 4: "), std::string::npos) << report;
+    EXPECT_EQ(report.find("Level 5: "), std::string::npos) << report;
+}
+
+// Every tip the configuration names reads in all eleven languages, translated rather than
+// copied from English.
+TEST_F(LevelCheckerTest, EveryConfiguredTipHasItsTextInEveryLanguage) {
+    fs::path assets = SourceDir() / "assets";
+    nlohmann::json config =
+        nlohmann::json::parse(std::ifstream(assets / "Config" / "level_config.json"));
+    std::set<std::string> keys;
+    for (auto& level : config["levels"])
+        for (const char* field : {"title_tip", "enter_level_tip", "next_level_tip"})
+            if (!level.value(field, "").empty()) keys.insert(level[field].get<std::string>());
+    ASSERT_GE(keys.size(), 5u);
+    nlohmann::json english = nlohmann::json::parse(std::ifstream(assets / "Languages/en.json"));
+    int languages = 0;
+    for (auto& file : fs::directory_iterator(assets / "Languages")) {
+        ++languages;
+        std::string code = file.path().stem().string();
+        nlohmann::json texts = nlohmann::json::parse(std::ifstream(file.path()));
+        for (auto& key : keys) {
+            std::string text = texts.value(key, "");
+            EXPECT_FALSE(text.empty()) << code << " lacks " << key;
+            if (code != "en") {
+                EXPECT_NE(text, english.value(key, "")) << code << " " << key;
+            }
+        }
+    }
+    EXPECT_EQ(languages, 11);
 }
 
 }  // namespace
