@@ -52,7 +52,7 @@ Vec2 ToScreen(Vec2 world) {
     return {s.x, s.y};
 }
 
-const PathCreator* HintPath() {
+PathCreator* HintPath() {
     GameController* controller = GameController::Instance();
     if (!controller) return nullptr;
     for (auto& group : controller->hintsGroup)
@@ -167,10 +167,8 @@ std::vector<Vec2> LevelChecker::HintStroke(int levelId, std::string& error) {
         error = "the hint path has " + std::to_string(info.NumPoints()) + " points";
         return {};
     }
-    std::vector<Vec2> points = info.CalculateEvenlySpacedPoints(kSpacing, kResolution);
-    Vec2 end = info.isClosed ? info.points.front() : info.points.back();
-    if (points.empty() || Vec2::Distance(points.back(), end) > 0.01f) points.push_back(end);
-    return points;
+    // The same points the painter builds a hint line from.
+    return info.CalculateEvenlySpacedPoints(kSpacing, kResolution);
 }
 
 namespace {
@@ -286,6 +284,18 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
     if (info && inkUsed > info->ThreeStarInk)
         out.push_back("the hint uses " + std::to_string(inkUsed) +
                       " ink, above the three-star ink " + std::to_string(info->ThreeStarInk));
+
+    // On the easy levels the game lays the hint line itself, without a stroke.
+    Open(levelId);
+    QuillarcPainter* painter = QuillarcPainter::Instance();
+    if (painter && HintPath()) {
+        painter->ReplaceCurrentLine(HintPath(), true);
+        if (!RunToOutcome(last, ran, nullptr))
+            out.push_back("the hint line laid by the game does not win within " +
+                          Num(kWinWithinSeconds) + " s");
+        else if (!GameController::Instance()->gameOverRecord()->isWin)
+            out.push_back("the hint line laid by the game loses the ball at " + At(last));
+    }
     Dialog::ClearAllDialogs();
     Input::Reset();
     return out;

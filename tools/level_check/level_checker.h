@@ -34,14 +34,16 @@ public:
     // Needs a running headless world with the game data started and the level components
     // registered. Loads the level's scene and checks it; wakes it with a tap, which must not
     // win; then loads it again, draws its hint path as one stroke and runs the world until the
-    // attempt ends, which must be a three-star win.
+    // attempt ends, which must be a three-star win; and the hint line as the game lays it
+    // must win as well.
     static std::vector<std::string> Check(int levelId, LevelRun* run = nullptr);
     // Also lists a level whose layout repeats an earlier one's.
     static std::vector<LevelFailure> CheckAll(const std::vector<int>& levelIds);
     // One line per failure: "Level 7: what".
     static std::string Report(const std::vector<LevelFailure>& failures);
 
-    // The points a finger follows to draw a level's hint: the path sampled evenly, with its end.
+    // The points a finger follows to draw a level's hint: the path sampled evenly, as the
+    // painter samples it when it swaps a stroke for the hint line.
     static std::vector<Vec2> HintStroke(int levelId, std::string& error);
 };
 
