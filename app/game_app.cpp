@@ -12,8 +12,6 @@
 #include <map>
 #include <memory>
 
-#include "engine/audio/audio.h"
-#include "engine/animator/animator_system.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -240,7 +238,6 @@ int RunGame(const Options& o) {
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
         World::Get().AddSystem<TweenSystem>();
-        World::Get().AddSystem<AnimatorSystem>();
         EventPump pump(*target);
 
         if (!World::Get().LoadSceneNow(scene)) {
@@ -283,7 +280,6 @@ int RunGame(const Options& o) {
         PlayerPrefs::Save();
         World::Get().Reset();
         StopGameServices();
-        Audio::Shutdown();
     }
     IMG_Quit();
     SDL_Quit();

@@ -1,0 +1,136 @@
+#include "tools/level_check/level_checker.h"
+
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/game_data_startup.h"
+#include "data/game_record.h"
+#include "level/testing/level_fixture.h"
+
+namespace bm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelCheckerTest : public LevelFixture {
+protected:
+    void PlayGameAssets(const fs::path& assets) {
+        UseAssets(assets);
+        GameDataStartup::ResetForTests();
+        GameDataStartup::Run();
+    }
+
+    // A copy of the game's configuration and scenes, the other assets shared.
+    fs::path CopyOfAssets() {
+        fs::path source = SourceDir() / "assets";
+        fs::path copy = TempDir() / "assets";
+        fs::create_directories(copy);
+        for (auto& entry : fs::directory_iterator(source)) {
+            fs::path name = entry.path().filename();
+            if (name == "Scenes" || name == "Config")
+                fs::copy(entry.path(), copy / name, fs::copy_options::recursive);
+            else
+                fs::create_directory_symlink(entry.path(), copy / name);
+        }
+        return copy;
+    }
+};
+
+TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
+    PlayGameAssets(SourceDir() / "assets");
+    std::vector<int> ids = LevelChecker::ConfiguredLevels();
+    ASSERT_EQ(ids.size(), 25u);
+    EXPECT_EQ(GameRecord::TutorialLevelCount(), 5);
+    auto failures = LevelChecker::CheckAll(ids);
+    EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
+}
+
+TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
+    fs::path assets = CopyOfAssets();
+    const int broken = 7;
+    fs::path scene = assets / "Scenes" / ("Level" + std::to_string(broken) + ".json");
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+    bool mutated = false;
+    // The hint path dropped far below the level: the line falls away and nothing carries the
+    // ball.
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+        if (node.is_object()) {
+            if (node.contains("pathInfo")) {
+                for (auto& p : node["pathInfo"]["points"]) p[1] = p[1].get<float>() - 40;
+                mutated = true;
+            }
+            for (auto& [key, value] : node.items()) walk(value);
+        } else if (node.is_array()) {
+            for (auto& value : node) walk(value);
+        }
+    };
+    walk(doc);
+    ASSERT_TRUE(mutated);
+    std::ofstream(scene) << doc.dump(1);
+
+    PlayGameAssets(assets);
+    auto failures = LevelChecker::CheckAll(LevelChecker::ConfiguredLevels());
+    ASSERT_FALSE(failures.empty());
+    for (auto& f : failures) EXPECT_EQ(f.levelId, broken) << f.what;
+    EXPECT_NE(LevelChecker::Report(failures).find("Level 7: "), std::string::npos);
+}
+
+TEST_F(LevelCheckerTest, AScenePastTheContractIsListedWithWhatItLacks) {
+    fs::path assets = CopyOfAssets();
+    fs::path scene = assets / "Scenes" / "Level2.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+    // No painter, and the LevelUI template left out.
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& root : doc)
+        if (root.value("name", "") != "Painter" && !root.contains("template")) kept.push_back(root);
+    std::ofstream(scene) << kept.dump(1);
+    fs::remove(assets / "Scenes" / "Level3.json");
+    // Level 6 made a copy of level 5.
+    fs::copy_file(assets / "Scenes" / "Level5.json", assets / "Scenes" / "Level6.json",
+                  fs::copy_options::overwrite_existing);
+
+    PlayGameAssets(assets);
+    std::string report = LevelChecker::Report(LevelChecker::CheckAll({2, 3, 4, 5, 6}));
+    EXPECT_NE(report.find("Level 2: no Painter with a QuillarcPainter"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("Level 2: no LevelUI\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Level 3: no scene Level3"), std::string::npos) << report;
+    EXPECT_NE(report.find("Level 6: the same layout as Level 5"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Level 4: "), std::string::npos) << report;
+    EXPECT_EQ(report.find("Level 5: "), std::string::npos) << report;
+}
+
+// Every tip the configuration names reads in all eleven languages, translated rather than
+// copied from English.
+TEST_F(LevelCheckerTest, EveryConfiguredTipHasItsTextInEveryLanguage) {
+    fs::path assets = SourceDir() / "assets";
+    nlohmann::json config =
+        nlohmann::json::parse(std::ifstream(assets / "Config" / "level_config.json"));
+    std::set<std::string> keys;
+    for (auto& level : config["levels"])
+        for (const char* field : {"title_tip", "enter_level_tip", "next_level_tip"})
+            if (!level.value(field, "").empty()) keys.insert(level[field].get<std::string>());
+    ASSERT_GE(keys.size(), 5u);
+    nlohmann::json english = nlohmann::json::parse(std::ifstream(assets / "Languages/en.json"));
+    int languages = 0;
+    for (auto& file : fs::directory_iterator(assets / "Languages")) {
+        ++languages;
+        std::string code = file.path().stem().string();
+        nlohmann::json texts = nlohmann::json::parse(std::ifstream(file.path()));
+        for (auto& key : keys) {
+            std::string text = texts.value(key, "");
+            EXPECT_FALSE(text.empty()) << code << " lacks " << key;
+            if (code != "en") {
+                EXPECT_NE(text, english.value(key, "")) << code << " " << key;
+            }
+        }
+    }
+    EXPECT_EQ(languages, 11);
+}
+
+}  // namespace
+}  // namespace bm
