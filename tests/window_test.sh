@@ -8,7 +8,7 @@ source "$source_dir/tests/xvfb_window.sh"
 start_display
 
 "$binary" --data-dir "$work/data" --assets "$source_dir/tests/assets" --scene Sample \
-    --seconds 4 --screenshot "$work/shot.png" &
+    --seconds 8 --screenshot "$work/shot.png" &
 game=$!
 window=$(find_window)
 sleep 0.5

@@ -5,10 +5,13 @@ xvfb_pid=""
 trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
 start_display() {
-    local display=:$((100 + RANDOM % 400))
-    Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    # Xvfb picks a free display itself, so tests running side by side never share one.
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 >/dev/null 2>&1 &
     xvfb_pid=$!
-    export DISPLAY=$display
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(head -n 1 "$work/display")"
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
