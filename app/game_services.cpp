@@ -11,6 +11,7 @@
 #include "framework/framework_components.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
+#include "level/level_components.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
 
@@ -69,6 +70,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterDataComponents();
     RegisterFrameworkComponents();
     RegisterStageComponents();
+    RegisterLevelComponents();
     SoundHelper::ConnectMusicSwitch();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;

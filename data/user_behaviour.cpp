@@ -1,5 +1,7 @@
 #include "data/user_behaviour.h"
 
+#include "framework/navigation/scene_navigator.h"
+
 namespace bm {
 
 UserBehaviour& UserBehaviour::Instance() {
@@ -10,6 +12,64 @@ UserBehaviour& UserBehaviour::Instance() {
 void UserBehaviour::RecordAdLoaded(bool loaded) {
     isAdLoaded = loaded;
     if (!loaded) retryCountForInterstialAd = retryCountForHintAd = retryCountForDoubleAd = 0;
+}
+
+int UserBehaviour::GetShowHintInterval(int /*level*/) {
+    return SceneNavigator::mIsChallenge ? -1 : 4;
+}
+
+void UserBehaviour::StartLevel(int level) {
+    if (level != currentLevel) {
+        retryCountForInterstialAd = retryCountForHintAd = retryCountForDoubleAd = 0;
+        currentConsumedInk = retryCount = failCount = useHintCount = 0;
+        passCount = passTotalInk = retryCountForShowHint = 0;
+        curLevelRetryIntervalForShowHint = GetShowHintInterval(level);
+    }
+    currentLevel = level;
+}
+
+void UserBehaviour::RecordUnfinishedLevel(int level, int ink) {
+    StartLevel(level);
+    currentConsumedInk += ink;
+    ++retryCount;
+    ++retryCountForShowHint;
+    ++retryCountForInterstialAd;
+    ++retryCountForHintAd;
+    ++retryCountForDoubleAd;
+}
+
+void UserBehaviour::RecordFailLevel(int level, int ink) {
+    RecordUnfinishedLevel(level, ink);
+    ++failCount;
+}
+
+void UserBehaviour::RecordWinLevel(int level, int ink) {
+    StartLevel(level);
+    currentConsumedInk += ink;
+    ++retryCount;
+    ++passCount;
+    passTotalInk += ink;
+}
+
+int UserBehaviour::GetTotalConsumedInk(int level) const {
+    return level == currentLevel ? currentConsumedInk : 0;
+}
+int UserBehaviour::GetRetryCount(int level) const {
+    return level == currentLevel ? retryCount : 1;
+}
+int UserBehaviour::GetUseHintCount(int level) const {
+    return level == currentLevel ? useHintCount : 0;
+}
+int UserBehaviour::GetPassCount(int level) const {
+    return level == currentLevel ? passCount : 0;
+}
+int UserBehaviour::GetPassTotalInk(int level) const {
+    return level == currentLevel ? passTotalInk : 0;
+}
+
+void UserBehaviour::RecordFloatHintShow(bool shown) {
+    isFloatHintShow = shown;
+    if (!shown) retryCountForShowHint = 0;
 }
 
 }  // namespace bm

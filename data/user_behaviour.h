@@ -31,6 +31,33 @@ public:
 
     // false also clears the three ad counters.
     void RecordAdLoaded(bool loaded);
+
+    // An ended attempt (abandoned, failed or won) of a level with the ink it used; another
+    // level than the recorded one starts the per-level counters again.
+    void RecordUnfinishedLevel(int level, int ink);
+    void RecordFailLevel(int level, int ink);
+    void RecordWinLevel(int level, int ink);
+
+    // The counters of the recorded level; another level reads 0 (1 attempt for the retries).
+    int GetTotalConsumedInk(int level) const;
+    int GetRetryCount(int level) const;
+    int GetUseHintCount(int level) const;
+    int GetPassCount(int level) const;
+    int GetPassTotalInk(int level) const;
+
+    // false also restarts the hint offer's attempt count.
+    void RecordFloatHintShow(bool shown);
+    void RecordSpinButtonShow(bool shown) { isSpinButtonShow = shown; }
+    void SetFreeHintEnable(bool enable) { isFreeHintEnable = enable; }
+    bool IsFreeHintEnable() const { return isFreeHintEnable; }
+    void SetSkipLevelEnable(bool enable) { isSkipLevelEnable = enable; }
+    bool IsSkipLevelEnable() const { return isSkipLevelEnable; }
+
+    // The attempts between two hint offers: -1 in challenge mode, else 4.
+    static int GetShowHintInterval(int level);
+
+private:
+    void StartLevel(int level);
 };
 
 }  // namespace bm

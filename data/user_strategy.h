@@ -23,6 +23,15 @@ public:
     static void ResetCurLevelRetryTimes();
     static void RecordPassedLevelInfos();
 
+    // Interstitials and the continue page, asked fresh at the end of an attempt.
+    static bool IsShowInterstialAd();
+    static bool IsShowInterstialAdWhenRetry();
+    static bool IsShowContinuePage();
+    static void RecordPlayNone3StarTimes();
+    // Restarts: a failure report to the Android side, and the challenge retry count.
+    static void RecordCurLevelFailureTimes(bool isClickRetry);
+    static void RecordChallengeRetryTimes();
+
     // Lets the next Launch count again (tests of a new process).
     static void ResetForTests() {
         launched_ = false;

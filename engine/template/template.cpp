@@ -26,13 +26,45 @@ std::map<std::string, Templates::KeyHandler>& KeyHandlers() {
 // runs no lifecycle call.
 class TemplateInstantiator {
 public:
-    explicit TemplateInstantiator(std::string file, int depth = 0, std::string prefix = "")
-        : file_(std::move(file)), depth_(depth), prefix_(std::move(prefix)) {}
+    explicit TemplateInstantiator(std::string file, int depth = 0, std::string prefix = "",
+                                  bool inScene = false)
+        : file_(std::move(file)), depth_(depth), prefix_(std::move(prefix)), inScene_(inScene) {}
 
     GameObject* Build(const nlohmann::json& entry, std::vector<std::unique_ptr<GameObject>>& out) {
         GameObject* root = BuildObject(entry, prefix_, out);
         if (root && error_.empty()) ResolveReferences(root);
+        if (!inScene_ && !sceneReferences_.empty())
+            Fail(sceneReferences_.front().jsonPath, "@/ names a scene root; only scenes have them");
         return error_.empty() ? root : nullptr;
+    }
+
+    // References of a scene file that start at one of its roots ("@/Level/Ball"), resolved once
+    // every root is built.
+    bool ResolveSceneReferences(const std::vector<GameObject*>& roots) {
+        for (auto& ref : sceneReferences_) {
+            std::string_view path = std::string_view(ref.path).substr(1), type;
+            if (size_t colon = path.find(':'); colon != std::string_view::npos) {
+                type = path.substr(colon + 1);
+                path = path.substr(0, colon);
+            }
+            size_t slash = path.find('/');
+            std::string_view rootName = path.substr(0, slash);
+            GameObject* target = nullptr;
+            for (GameObject* root : roots)
+                if (root && root->name() == rootName) {
+                    target = slash == std::string_view::npos
+                                 ? root
+                                 : root->FindChild(path.substr(slash + 1));
+                    if (target) break;
+                }
+            if (!target) return Fail(ref.jsonPath, "no object at @" + ref.path), false;
+            if (!type.empty() && !ComponentRegistry::Find(type))
+                return Fail(ref.jsonPath, "unknown component type " + std::string(type)), false;
+            if (!ref.bind(target, type))
+                return Fail(ref.jsonPath, "@" + ref.path + " lacks the component this field needs"),
+                       false;
+        }
+        return true;
     }
 
     const std::string& error() const { return error_; }
@@ -189,6 +221,10 @@ private:
 
     void ResolveReferences(GameObject* root) {
         for (auto& ref : references_) {
+            if (!ref.path.empty() && ref.path[0] == '/') {
+                sceneReferences_.push_back(ref);
+                continue;
+            }
             std::string_view path = ref.path, type;
             if (size_t colon = path.find(':'); colon != std::string_view::npos) {
                 type = path.substr(colon + 1);
@@ -207,7 +243,9 @@ private:
     std::string file_;
     int depth_;
     std::string prefix_;
+    bool inScene_;
     std::vector<PendingReference> references_;
+    std::vector<PendingReference> sceneReferences_;
     std::string error_;
 };
 
@@ -249,10 +287,12 @@ bool Templates::InstantiateScene(const Template& t) {
     // A scene file is a list of root objects (or one root object), loaded all or nothing.
     std::vector<std::unique_ptr<GameObject>> built;
     std::vector<GameObject*> roots;
+    std::vector<std::unique_ptr<TemplateInstantiator>> builders;
     auto buildOne = [&](const nlohmann::json& entry, const std::string& prefix) {
-        TemplateInstantiator builder(t.path, 0, prefix);
-        GameObject* root = builder.Build(entry, built);
-        if (!root) Log::Error("template refused: " + builder.error());
+        auto& builder =
+            builders.emplace_back(std::make_unique<TemplateInstantiator>(t.path, 0, prefix, true));
+        GameObject* root = builder->Build(entry, built);
+        if (!root) Log::Error("template refused: " + builder->error());
         roots.push_back(root);
         return root != nullptr;
     };
@@ -262,6 +302,11 @@ bool Templates::InstantiateScene(const Template& t) {
     } else if (!buildOne(t.root, "")) {
         return false;
     }
+    for (auto& builder : builders)
+        if (!builder->ResolveSceneReferences(roots)) {
+            Log::Error("template refused: " + builder->error());
+            return false;
+        }
     // Each root joins the world with the objects built under it.
     for (GameObject* root : roots) {
         std::vector<std::unique_ptr<GameObject>> mine;

@@ -151,6 +151,34 @@ TEST_F(TemplateTest, RefusalsNameTheFileAndThePlaceInside) {
     EXPECT_EQ(awakes, 0);
 }
 
+TEST_F(TemplateTest, SceneRootsNameObjectsUnderOtherRoots) {
+    Write("Scenes/Two", R"([
+      {"name": "Controller", "components": [{"type": "Probe", "target": "@/Level/Box",
+                                             "others": ["@/Level", "@Inner"]}],
+       "children": [{"name": "Inner"}]},
+      {"name": "Level", "children": [{"name": "Box", "components": [{"type": "SpriteRenderer"}]}]}
+    ])");
+    auto scene = Templates::Load("Scenes/Two");
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(Templates::InstantiateScene(*scene));
+    auto* p = GameObject::Find("Controller")->GetComponent<Probe>();
+    EXPECT_EQ(p->target.Get(), GameObject::Find("Level/Box"));
+    ASSERT_EQ(p->others.size(), 2u);
+    EXPECT_EQ(p->others[0].Get(), GameObject::Find("Level"));
+    EXPECT_EQ(p->others[1].Get(), GameObject::Find("Controller/Inner"));
+
+    // A root that is not there refuses the scene; a prefab has no scene roots at all.
+    Write("Scenes/Broken", R"([{"name": "A", "components": [{"type": "Probe",
+                                                               "target": "@/Nowhere/Box"}]}])");
+    size_t before = World::Get().objectCount();
+    EXPECT_FALSE(Templates::InstantiateScene(*Templates::Load("Scenes/Broken")));
+    EXPECT_EQ(World::Get().objectCount(), before);
+    EXPECT_TRUE(Logged("Scenes/Broken: /0/components/0/target: no object at @/Nowhere/Box"));
+    Write("Prefabs/Loose", R"({"components": [{"type": "Probe", "target": "@/Level"}]})");
+    EXPECT_EQ(Templates::Instantiate("Prefabs/Loose"), nullptr);
+    EXPECT_TRUE(Logged("only scenes have them"));
+}
+
 TEST_F(TemplateTest, MissingAndInvalidFilesGiveNothing) {
     EXPECT_EQ(Templates::Instantiate("Prefabs/Nothing"), nullptr);
     EXPECT_TRUE(Logged("not found: Prefabs/Nothing"));

@@ -1,0 +1,176 @@
+#pragma once
+// The page controller of a level scene: it knows the level and its limits, counts lines and ink,
+// shows the refusal toasts, wakes the world at the first finished line, follows gravity changes,
+// ends the attempt when "game_over" arrives (stars, progress, analytics, interstitial, bundle
+// offer) and routes to the result page, the continue page, the next tutorial level or a restart.
+// The scene set-up with the HUD binding, hints, camera, in-level controls, offers, the
+// challenge branch, recording and the story tips extend it.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/gift_type.h"
+#include "data/level_info.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "framework/events/app_event.h"
+#include "framework/navigation/base_page_controller.h"
+#include "level/game_mode.h"
+
+namespace bm {
+
+class Button;
+class FloatVideoAd;
+class GameObject;
+class QuillarcPainter;
+class Rigidbody2D;
+class Text;
+class Toast;
+class Transform;
+class UiImage;
+struct WinPageDialogContext;
+
+class GameController : public BasePageController {
+public:
+    // The scene's controller; null once it is destroyed.
+    static GameController* Instance() { return instance_.Get(); }
+
+    // Set per level scene.
+    std::string backgroundPrefab;
+    std::vector<Weak<Rigidbody2D>> rigid2Wakeup;
+    std::vector<Weak<Rigidbody2D>> rigid2MakeDynamic;
+    std::vector<Weak<GameObject>> hintsGroup;
+    std::vector<Weak<GameObject>> ChallengeRebornPointGroup;
+    GameMode gameMode = GameMode::Normal;
+    std::vector<Weak<GameObject>> challengeCoins;
+    Weak<GameObject> moveCameraStart;
+    Weak<GameObject> moveCameraStop;
+    bool sceneSkinEnabled = true;
+    bool updateBall = true;
+    float hitDuration = 0;
+    float endDuration = 0;
+    Weak<GameObject> magnifyGlass;
+
+    // The drawn lines' bodies, which follow gravity changes.
+    std::vector<Weak<Rigidbody2D>> rigid2Line;
+    Weak<GameObject> guideObject;
+    int currentLevel = 0;
+    int challengeId = 0;
+    std::optional<LevelInfo> levelInfo;
+    Weak<GameObject> painter;
+    Weak<Button> recordOn;
+    Weak<Button> recordOff;
+    Weak<Toast> toastObject;
+    RoutineHandle mRecordTaskCoroutine = 0;
+    int lastChallengeRebornIndex = -1;
+    bool _isFreeze = false;
+    bool recordFinished = false;
+    bool recordCancled = false;
+    int inkUsed = 0;
+    bool isWin = false;
+    bool isPainting = false;
+    int limitedPens = -1;
+    int usedPens = 0;
+    Weak<Text> linesLimitdTxt;
+    int limitedInk = -1;
+    int limitedUsedInk = 0;
+    Weak<Text> inkLimitedText;
+    Weak<UiImage> inkLimitedImage;
+    GiftType mCurGiftType = GiftType::None;
+    bool isShowHint = false;
+    bool isHideSuperBundleEntry = false;
+    bool isHideContinueDialog = false;
+    bool isShowFloatSuperBundle = false;
+    int LevelHintsGainSteps = 0;
+    bool isFloatHintShow = false;
+    bool isLongPlayTopHintGuideShow = false;
+    Weak<FloatVideoAd> floatVideoAd;
+
+    // What an ended attempt leaves for its delayed steps.
+    struct GameOverRecord {
+        bool isWin = false;
+        int historyHighStar = 0;
+        int starCount = 0;
+        bool isShowIntAd = false;
+    };
+    const std::optional<GameOverRecord>& gameOverRecord() const { return gameOverRecord_; }
+
+    void Fields(FieldReader& f) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The hint was applied in this attempt.
+    bool hasShownHint() const { return LevelHintsGainSteps > 0 || isShowHint; }
+    QuillarcPainter* Painter() const;
+
+    // Drawing limits and refusals.
+    bool IsPointInsideNavbar(Vec3 point) const;
+    static bool IsPointInsideFloatHint(Vec3 point, Transform* container);
+    void OnInkConsumed(int inkNumber);
+    void OnDrawEnded();
+    void OnDrawWhenNoMorePens();
+    void OnDrawWhenNoMoreInk();
+    void OnLevelStartPainting();
+    void ShowToast(const std::string& text);
+    void ToastDidDismiss();
+    void SetLinesLimitedNumber();
+    void SetInkLimitedNumber();
+    void OnAddLine(const AppEvent<Rigidbody2D*>& evt);
+
+    // Wake-up and gravity.
+    void WakeUpBall();
+    void WakeUpAllGravityObj();
+    void WakeUpGravityObj(const AppEvent<std::string>& evt);
+    void OnGravityScaleChange(const AppEvent<float>& evt);
+
+    // End of attempt and result.
+    void OnGameOver(const AppEvent<bool>& evt);
+    void GameOver(bool isWin);
+    int CountStars() const;
+    bool ShowInterstialAd();
+    bool IsShowInterstitialAd() const;
+    void DoShowInterstitialAd();
+    void ShowWinPage(const WinPageDialogContext& context);
+    void ShowMoreSolutionDialog(const WinPageDialogContext& context);
+
+    // Restarts and leaving.
+    void Restart();
+    void RestartLevel();
+    void OnRestartGame(const AppEvent<>& evt);
+    void GotoLevel(int level);
+    void ClearLevelObjects();
+    void EraseLines();
+    void EraseLines(const AppEvent<GameObject*>& evt);
+
+    // Steps of the end of attempt that belong to the camera, the floating offers, the challenge
+    // branch, the recording and the story tips; they do nothing until those are built.
+    void StopFlollowing();
+    void StopFloatHintAnim();
+    void HideFloatReward();
+    void ChallengeGameOver(bool isWin);
+    void GetNearestRebornPoint();
+    void ShowContinueDialog();
+    void StopRecord();
+    void CancleRecord();
+    void StartWinScreenshot();
+    void ShowNextLevelTip();
+
+private:
+    // The level from the scene name and the configuration, and its limits on the HUD.
+    void ReadLevel();
+    void ApplyLimits();
+    void AddListeners();
+    void RemoveListeners();
+    void OfferBundle();
+    void RunResultStep();
+    void Reload();
+
+    std::optional<GameOverRecord> gameOverRecord_;
+    bool listening_ = false;
+    static inline Weak<GameController> instance_;
+};
+
+}  // namespace bm

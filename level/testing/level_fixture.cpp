@@ -1,0 +1,123 @@
+#include "level/testing/level_fixture.h"
+
+#include "data/game_record.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/navigation/scene_navigator.h"
+#include "level/level_components.h"
+
+namespace bm {
+namespace {
+
+nlohmann::json LevelEntry(int id, const LevelSpec& e = {}) {
+    return {{"id", id},
+            {"star_config", {0, e.twoStarInk, e.threeStarInk}},
+            {"lines_limited", e.lines},
+            {"ink_limited", e.ink},
+            {"pass_rate", 0},
+            {"next_level_tip", e.nextTip}};
+}
+
+nlohmann::json Chapter(int id, const char* name, const std::vector<int>& levels) {
+    return {{"id", id}, {"name", name}, {"unlock_next_condition", 0}, {"levels", levels}};
+}
+
+}  // namespace
+
+nlohmann::json LevelFixture::Config(int displayLevel, const LevelSpec& entry) {
+    std::vector<int> chapter;
+    for (int i = 1; i < displayLevel; ++i) chapter.push_back(800 + i);
+    chapter.push_back(kLevelId);
+    chapter.push_back(kLevelId + 1);
+    return {
+        {"levels", {LevelEntry(kLevelId, entry), LevelEntry(kLevelId + 1)}},
+        {"chapters",
+         {Chapter(1, "Tutorial", {951, 952, 953, 954, 955}), Chapter(2, "Chapter 1", chapter)}}};
+}
+
+nlohmann::json LevelFixture::TutorialConfig(int place, const LevelSpec& entry) {
+    std::vector<int> tutorial{951, 952, 953, 954, 955};
+    tutorial[static_cast<size_t>(place - 1)] = kLevelId;
+    std::vector<int> chapter{961, 962};
+    if (place < 5)
+        tutorial[static_cast<size_t>(place)] = kLevelId + 1;
+    else
+        chapter.insert(chapter.begin(), kLevelId + 1);
+    return {{"levels", {LevelEntry(kLevelId, entry), LevelEntry(kLevelId + 1)}},
+            {"chapters", {Chapter(1, "Tutorial", tutorial), Chapter(2, "Chapter 1", chapter)}}};
+}
+
+void LevelFixture::SetUp() {
+    DataFixture::SetUp();
+    UseAssets(SourceDir() / "tests" / "assets");
+    RegisterLevelComponents();
+    SceneNavigator::ResetForTests();
+    Dialog::ClearAllDialogs();
+}
+
+void LevelFixture::TearDown() {
+    Dialog::ClearAllDialogs();
+    SceneNavigator::ResetForTests();
+    DataFixture::TearDown();
+}
+
+void LevelFixture::StartData(const nlohmann::json& config) {
+    GameDataStartup::Run();
+    GameRecord::LoadLevelConfig(config);
+}
+
+void LevelFixture::OpenLevel(int realId) {
+    ASSERT_TRUE(LoadScene(SceneNavigator::LevelSceneName(realId)));
+    Steps(1);
+}
+
+void LevelFixture::Steps(int count) {
+    Step(count, 0.02f);
+}
+
+void LevelFixture::StepsFor(float seconds) {
+    Steps(static_cast<int>(seconds / 0.02f + 0.5f));
+}
+
+Vec2 LevelFixture::ToReference(Vec2 world) {
+    return {540 + world.x * 100, 960 - world.y * 100};
+}
+
+void LevelFixture::DownAt(Vec2 world) {
+    Vec2 r = ToReference(world);
+    TouchDown(r.x, r.y);
+}
+
+void LevelFixture::MoveTo(Vec2 world) {
+    Vec2 r = ToReference(world);
+    TouchMove(r.x, r.y);
+}
+
+void LevelFixture::UpAt(Vec2 world) {
+    Vec2 r = ToReference(world);
+    TouchUp(r.x, r.y);
+}
+
+void LevelFixture::Stroke(std::initializer_list<Vec2> points) {
+    bool first = true;
+    Vec2 last;
+    for (Vec2 p : points) {
+        if (first)
+            DownAt(p);
+        else
+            MoveTo(p);
+        first = false;
+        last = p;
+        Steps(1);
+    }
+    UpAt(last);
+    Steps(1);
+}
+
+void LevelFixture::Tap(Vec2 world) {
+    DownAt(world);
+    Steps(1);
+    UpAt(world);
+    Steps(1);
+}
+
+}  // namespace bm

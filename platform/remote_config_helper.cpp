@@ -1,0 +1,35 @@
+#include "platform/remote_config_helper.h"
+
+#include "platform/platform_utils.h"
+
+namespace bm {
+
+bool RemoteConfigHelper::isLowLevelLogEnable() {
+    return PlatformUtils::IsFucEnableByRemoteKey("evt_fb_lfx_on");
+}
+int RemoteConfigHelper::getFBLowLevelValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_fb_lfx", 40);
+}
+int RemoteConfigHelper::getAdWordsLowLevelValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_aw_lfx", 40);
+}
+bool RemoteConfigHelper::isMidLevelLogEnable() {
+    return PlatformUtils::IsFucEnableByRemoteKey("evt_fb_lfy_on");
+}
+int RemoteConfigHelper::getFBMidLevelValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_fb_lfy", 70);
+}
+int RemoteConfigHelper::getAdWordsMidLevelValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_aw_lfy", 70);
+}
+bool RemoteConfigHelper::isHighLevelLogEnable() {
+    return PlatformUtils::IsFucEnableByRemoteKey("evt_fb_lfz_on");
+}
+int RemoteConfigHelper::getFBHighLevelValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_fb_lfz", 100);
+}
+int RemoteConfigHelper::getAdWordsHighLevelValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_aw_lfz", 100);
+}
+
+}  // namespace bm
