@@ -13,6 +13,7 @@
 #include "framework/sound/sound_helper.h"
 #include "level/level_components.h"
 #include "platform/platform_components.h"
+#include "rewards/rewards_components.h"
 #include "stage/stage_components.h"
 
 namespace bm {
@@ -71,6 +72,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterFrameworkComponents();
     RegisterStageComponents();
     RegisterLevelComponents();
+    RegisterRewardsComponents();
     SoundHelper::ConnectMusicSwitch();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;

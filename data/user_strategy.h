@@ -31,6 +31,14 @@ public:
     // Restarts: a failure report to the Android side, and the challenge retry count.
     static void RecordCurLevelFailureTimes(bool isClickRetry);
     static void RecordChallengeRetryTimes();
+    // Flying coins for an amount: amount / 50, kept within 3..20.
+    static int CalculateAnimCoins(int coins);
+    // The shop's bundle row: not hidden remotely, display level 20 passed, neither the bundle
+    // nor the weekly subscription owned, and no ad removal bought.
+    static bool IsShowSuperBundleItem();
+    // Double coins are on for 1800 s from their start.
+    static bool IsDoubleCoinsFuncEnable();
+    static void RecordVideoAdWatchTimes();
 
     // Lets the next Launch count again (tests of a new process).
     static void ResetForTests() {
