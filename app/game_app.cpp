@@ -234,8 +234,8 @@ int RunGame(const Options& o) {
         }
         Screen::Set(kGameWidth, kGameHeight, 420);
         PlayerPrefs::Open(dataDir / "prefs.json");
-        // Progress, catalogues and save files are ready before the first scene wakes.
-        GameDataStartup::Run();
+        // The splash scene brings the game data up; a run started in another scene gets it here.
+        if (scene != kStartScene) GameDataStartup::Run();
         World::Get().AddSystem<PhysicsSystem>();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);

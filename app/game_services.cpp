@@ -14,6 +14,7 @@
 #include "level/level_components.h"
 #include "platform/platform_components.h"
 #include "rewards/rewards_components.h"
+#include "screens/screens_components.h"
 #include "stage/stage_components.h"
 
 namespace bm {
@@ -73,6 +74,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterStageComponents();
     RegisterLevelComponents();
     RegisterRewardsComponents();
+    RegisterScreensComponents();
     SoundHelper::ConnectMusicSwitch();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;

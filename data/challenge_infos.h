@@ -40,6 +40,12 @@ public:
     void SaveProgress();
     void LoadProgress();
 
+    // Makes the challenge current (storing its id when it changes) and picks the first level of
+    // the chapter in progress, or the first level once all are passed.
+    void StartChallenge(int challengeId);
+    // The same for the current challenge.
+    void Restart();
+
 private:
     explicit ChallengeInfos(const nlohmann::json& challengeConfig);
 

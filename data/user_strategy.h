@@ -18,6 +18,19 @@ public:
     static bool IsStickmanLeveTestMode();
     static bool IsShowFreeFloatPig();
 
+    // The home scene: with the stickman stage unless the Android side hides it.
+    static bool IsShowStickmanStage();
+    static std::string GetHomeSceneName();
+
+    // What the level HUD shows, for the current level.
+    static bool ShouldShowCommunity();
+    static bool ShouldShowFreeCoinBtn();
+    static bool ShouldShowShopSkinBtn();
+    static bool ShouldShowShopGuide() { return false; }
+    static bool IsStickManLevel();
+    // A level scene started: counts the retry and remembers the level as entered.
+    static void RecordRetryTimes();
+
     static void RecordNone3StarPassedLevel(bool isForcceRefresh, int starCount);
     static void UpdateNone3StarPassedLevel(bool isContainCurLevel, int starCount);
     static void ResetCurLevelRetryTimes();

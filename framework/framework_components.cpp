@@ -8,11 +8,17 @@
 #include "framework/dialogs/toast.h"
 #include "framework/localization/lang_dialog.h"
 #include "framework/localization/localized_text.h"
+#include "framework/navigation/dont_destroy_loader.h"
+#include "framework/navigation/transition_helper.h"
 #include "framework/sound/audio_manager.h"
+#include "framework/startup/splash_controller.h"
 
 namespace bm {
 
 void RegisterFrameworkComponents() {
+    ComponentRegistry::Register<TransitionHelper>("TransitionHelper");
+    ComponentRegistry::Register<DontDestroyLoader>("DontDestroyLoader");
+    ComponentRegistry::Register<SplashController>("SplashController");
     // Dialogs draw above the world's layers.
     SortingLayers::Declare("UI");
     ComponentRegistry::Register<LoadingDialog>("LoadingDialog");

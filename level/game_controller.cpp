@@ -6,18 +6,24 @@
 
 #include "data/challenge_infos.h"
 #include "data/game_record.h"
+#include "data/user_strategy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
 #include "engine/template/field_reader.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/events/event_name.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
+#include "framework/sound/sound_helper.h"
 #include "level/quillarc_painter.h"
+#include "level/resize_camera.h"
+#include "platform/platform_utils.h"
 
 namespace bm {
 
@@ -35,14 +41,24 @@ void GameController::Awake() {
     instance_ = this;
     BasePageController::Awake();
     rigid2Line.clear();
+    if (Camera* camera = Camera::main()) camera->gameObject()->AddComponent<ResizeCamera>();
     Input::SetMultiTouchEnabled(true);
+    levelUI = GameObject::Find("LevelUI");
+    if (GameObject* ui = levelUI.Get())
+        if (auto* canvas = ui->GetComponent<Canvas>(); canvas && !canvas->worldCamera())
+            canvas->SetWorldCamera(Camera::main());
 }
 
 void GameController::Start() {
+    SoundHelper::StartBackground();
     ReadLevel();
     painter = GameObject::Find("Painter");
-    ApplyLimits();
+    SetupUIElements();
+    UserStrategy::RecordRetryTimes();
+    if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
     AddListeners();
+    PlatformUtils::RequestNotificationOnLevelStart(currentLevel);
+    OnHandledFromNotification();
 }
 
 void GameController::OnDestroy() {
@@ -96,6 +112,7 @@ void GameController::ApplyLimits() {
         if (GameObject* widget = find("LinesLimited")) widget->SetActive(true);
         hideStarMeter();
         SetLinesLimitedNumber();
+        ShowLimitReminder(true);
     } else if (limitedInk > 0) {
         if (GameObject* number = find("InkLimited/Number"))
             inkLimitedText = number->GetComponent<Text>();
@@ -105,6 +122,7 @@ void GameController::ApplyLimits() {
         hideStarMeter();
         SetInkLimitedNumber();
         if (QuillarcPainter* p = Painter()) p->SetLimitedInk(limitedInk);
+        ShowLimitReminder(false);
     }
 }
 

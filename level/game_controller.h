@@ -158,6 +158,41 @@ public:
     void StartWinScreenshot();
     void ShowNextLevelTip();
 
+    // The HUD canvas and what the set-up binds in it.
+    Weak<GameObject> levelUI;
+    Weak<Text> inkText;
+    Weak<GameObject> starProgress;
+    Weak<GameObject> heartProgress;
+    Weak<UiImage> hintGuideMaskImage;
+    Weak<UiImage> shopGuideMaskImage;
+    Weak<UiImage> eraserGuideMaskImage;
+    Weak<Button> skipButton;
+    Weak<GameObject> levelProgress;
+    Weak<Button> shopButton;
+    Weak<UiImage> shopButtonRedDot;
+    Weak<Button> eraserButton;
+    Weak<Text> levelText;
+    Weak<Text> levelInfoTxt;
+    Weak<Text> coinText;
+    Weak<GameObject> targetStar;
+    Weak<GameObject> background;
+    bool isHardLevelDialogDelay = false;
+
+    // Scene set-up: the HUD binding, the ink label, the pass-rate banner and the limit
+    // reminders of a level's first entry.
+    void SetupUIElements();
+    void OnInkDidChange();
+    void ShowHardLevelDialog();
+    void ShowLimitReminder(bool linesLimit);
+    void OnHandledFromNotification();
+    static bool IsUnlimitedMapMode(GameMode mode);
+
+    // The bar's buttons; the pause dialog and the page's own handling come with the in-level
+    // controls.
+    void OnRestartClicked();
+    void OnBackClicked();
+    void OnPauseClicked();
+
 private:
     // The level from the scene name and the configuration, and its limits on the HUD.
     void ReadLevel();

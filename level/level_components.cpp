@@ -4,10 +4,12 @@
 #include "engine/template/component_registry.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "level/hint/path_creator.h"
 #include "level/hint/sensitive_zone.h"
 #include "level/magnify_glass.h"
 #include "level/pen.h"
 #include "level/quillarc_painter.h"
+#include "level/resize_camera.h"
 
 namespace bm {
 
@@ -22,6 +24,8 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<MagnifyGlass>("MagnifyGlass");
     ComponentRegistry::Register<Pen>("Pen");
     ComponentRegistry::Register<SensitiveZone>("SensitiveZone");
+    ComponentRegistry::Register<ResizeCamera>("ResizeCamera");
+    ComponentRegistry::Register<PathCreator>("PathCreator");
 }
 
 }  // namespace bm

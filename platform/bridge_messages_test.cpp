@@ -234,11 +234,13 @@ TEST_F(BridgeMessagesTest, DesktopTestStoreConfirmsOnALaterFrameAndOwnsTheProduc
 
 TEST_F(BridgeMessagesTest, RemoteConfigurationRefreshAsksWithTheForceFlag) {
     BootScript("{}");
+    // The splash's start-up may already have read the configuration once.
+    size_t before = CallsOf("getConfigString").size();
     android::AndroidSide::SendMessage("AndroidAdBridge", "OnReUpdate", "");
     Step();
     auto asked = CallsOf("getConfigString");
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0]["args"].back(), "1");
+    ASSERT_EQ(asked.size(), before + 1);
+    EXPECT_EQ(asked.back()["args"].back(), "1");
 }
 
 TEST_F(BridgeMessagesTest, WithoutAnAndroidSideTheBridgeAnswersNothing) {

@@ -1,6 +1,6 @@
 #include "stage/welcome_back_stage_dialog.h"
 
-#include "framework/number_format.h"
+#include "engine/format/composite_format.h"
 #include "stage/stick_upgrade_manager.h"
 
 namespace bm {
@@ -12,9 +12,9 @@ float WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts() {
 }
 
 std::string WelcomeBackStageDialog::ConvertHeartsAmountToString(float heartsCount) {
-    if (heartsCount > 1000000000.0f) return FormatGrouped(heartsCount / 1000000.0f, 1, true) + "M";
-    if (heartsCount > 1000000.0f) return FormatGrouped(heartsCount / 1000.0f, 1, true) + "K";
-    return FormatGrouped(heartsCount, 0);
+    if (heartsCount > 1000000000.0f) return Format("{0:#,##0.#}M", heartsCount / 1000000.0f);
+    if (heartsCount > 1000000.0f) return Format("{0:#,##0.#}K", heartsCount / 1000.0f);
+    return Format("{0:n0}", heartsCount);
 }
 
 }  // namespace bm

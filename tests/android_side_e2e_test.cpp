@@ -53,13 +53,16 @@ protected:
     fs::path dir_;
 };
 
-// The registry's folders, then the game data's start-up: the challenge file, the remote
-// initial ink, the star file, and the reports.
+// The registry's folders, then the splash: the game data's start-up (the challenge file, the
+// remote initial ink, the star file, and the reports), the launch routing and the home scene's
+// name; then the home page's question for a reward launch.
 const std::vector<std::string> kStartUpCalls = {
-    "getPassedImageSavePath", "getImageSavePath",    "getVideoSavePath",
-    "getImageCachePath",      "getDataFilesDir",     "getConfigString",
-    "getDataFilesDir",        "recordMaxLevelCount", "recordNone3StarPassedLevel",
-    "recordCoinVolume"};
+    "getPassedImageSavePath",  "getImageSavePath",    "getVideoSavePath",
+    "getImageCachePath",       "getDataFilesDir",     "getConfigString",
+    "getDataFilesDir",         "recordMaxLevelCount", "recordNone3StarPassedLevel",
+    "recordCoinVolume",        "isHintVideoNotify",   "isStickManNotify",
+    "isFromSuperBundleNotify", "isChallengeNotify",   "isVideoLikeNotify",
+    "isFromRewardNotify",      "isHideStickmanStage", "isFromRewardNotify"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";

@@ -202,10 +202,15 @@ TEST_F(LevelEndTest, AFailOnANormalLevelReloadsTheSceneAfterTheDelay) {
     ASSERT_TRUE(RunUntilGameOver());
     EXPECT_FALSE(outcome_);
     EXPECT_FALSE(GameObject::Find("Level/Ball")) << "the ball is gone";
-    EXPECT_TRUE(GameObject::Find("FailBurst(Clone)") || GameObject::Find("FailBurst"));
+    GameObject* burst = GameObject::Find("FailBurst");
+    ASSERT_NE(burst, nullptr) << "the fail burst plays where the ball was";
+    EXPECT_NEAR(burst->transform().position().x, -5.1f, 0.1f);
+    Weak<GameObject> burstRef = burst;
     EXPECT_TRUE(CPlayerPrefs::GetBool(PrefKeys::IsFirstFail, false)) << "display level 2";
     EXPECT_EQ(UserBehaviour::Instance().failCount, 1);
 
+    RunUntilAfterGameOver(1.02);
+    EXPECT_FALSE(burstRef) << "the burst goes after 1 s";
     RunUntilAfterGameOver(1.45);
     EXPECT_TRUE(before) << "the restart waits hitDuration + 1.2 s and then 0.3 s";
     RunUntilAfterGameOver(1.55);

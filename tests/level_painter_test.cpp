@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
@@ -18,6 +19,8 @@
 #include "framework/reg.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "level/hint/path_creator.h"
+#include "level/hint/sensitive_zone.h"
 #include "level/quillarc_painter.h"
 #include "level/testing/level_fixture.h"
 
@@ -404,6 +407,48 @@ TEST_F(PainterTest, TheMagnifierShowsTheFingersAreaWhileAStrokeIsDrawn) {
     Steps(1);
     EXPECT_FALSE(border->activeSelf());
     EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+TEST_F(PainterTest, AStrokeCrossingAHintZoneIsSwappedForTheHintPath) {
+    Open();
+    GameObject* group = GameObject::Create("HintGroup");
+    auto* path = group->AddComponent<PathCreator>();
+    // 2.9 units, straight: samples every 0.2 from the start, the end left out.
+    path->pathInfo.points = {{-3, -3}, {-2.0333f, -3}, {-1.0667f, -3}, {-0.1f, -3}};
+    GameObject* zoneObject = GameObject::Create("SensitiveZone");
+    zoneObject->SetTag(SensitiveZone::kTag);
+    zoneObject->SetLayer(Layers::NameToLayer(SensitiveZone::kLayer));
+    zoneObject->transform().SetPosition({-1.5f, -3});
+    auto* zoneBox = zoneObject->AddComponent<BoxCollider2D>();
+    zoneBox->SetSize({3.2f, 0.6f});
+    zoneBox->SetIsTrigger(true);
+    auto* zone = zoneObject->AddComponent<SensitiveZone>();
+    zone->SetPathCreator(path);
+    Controller().LevelHintsGainSteps = 1;
+
+    Rigidbody2D* added = nullptr;
+    struct Listener {
+        Rigidbody2D** added;
+        void Added(const AppEvent<Rigidbody2D*>& e) { *added = e.data(); }
+    } listener{&added};
+    Reg::Get().EventDispatcher.AddEventListener(EventName::EVENT_ADD_LINE, &listener,
+                                                &Listener::Added);
+    // Begun inside the zone, which does not block a stroke, and drawn across it.
+    Stroke({{-1.5f, -3.1f}, {-1.5f, -2.5f}, {-1.5f, -1.85f}});
+    EXPECT_EQ(Controller().inkUsed, 12) << "the swapped stroke's ink stays charged";
+    Steps(1);
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 1u) << "the stroke's line is gone whole";
+    auto* hint = lines[0]->GetComponent<LineRenderer>();
+    EXPECT_EQ(hint->positionCount(), 15);
+    EXPECT_EQ(hint->GetPosition(0), (Vec3{-3, -3, 0}));
+    EXPECT_EQ(Segments(lines[0]).size(), 14u);
+    EXPECT_TRUE(Segments(lines[0])[0]->enabled());
+    EXPECT_NEAR(lines[0]->GetComponent<Rigidbody2D>()->mass(), 2.8f, 1e-3);
+    EXPECT_EQ(added, lines[0]->GetComponent<Rigidbody2D>());
+    EXPECT_EQ(GameObject::Find("SensitiveZone"), nullptr) << "the zone is used up";
+    Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_ADD_LINE, &listener,
+                                                   &Listener::Added);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void World::Reset() {
     systems_.clear();
     sceneLoaded_.clear();
     activeScene_.clear();
+    sceneLoads_ = 0;
     fixedAccumulator_ = 0;
     Time::Reset();
 }
@@ -334,6 +335,7 @@ bool World::LoadSceneNow(const std::string& name) {
     CompactUpdateList();
     activeScene_ = name;
     bool ok = sceneLoader_(name);
+    ++sceneLoads_;
     for (auto& listener : std::vector(sceneLoaded_)) listener(name);
     return ok;
 }

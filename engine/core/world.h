@@ -72,6 +72,8 @@ public:
     // Loads at once; for start-up, before the first frame.
     bool LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
+    // Scenes loaded so far (a reload of the same scene counts): lets a waiter see its load done.
+    long sceneLoadCount() const { return sceneLoads_; }
     void AddSceneLoadedListener(std::function<void(const std::string&)> listener);
 
     void SetApplicationPaused(bool paused);
@@ -110,6 +112,7 @@ private:
     Scheduler scheduler_;
     double fixedAccumulator_ = 0;
     std::string activeScene_;
+    long sceneLoads_ = 0;
     std::string pendingScene_;
     SceneExistsFn sceneExists_;
     SceneLoaderFn sceneLoader_;

@@ -86,8 +86,9 @@ FontChain::FontChain() {
 }
 
 FontChain::~FontChain() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    // The chain lives until the process exits, when SDL_ttf's own statics may already be gone:
+    // closing the faces then crashes in FreeType, so the system takes them back instead.
+    fonts_.clear();
 }
 
 TTF_Font* FontChain::Font(int index, int pixelSize) {

@@ -1,7 +1,9 @@
 #pragma once
 // Base of every page controller: multi-touch off when the page wakes, the back key turned into
-// OnBackPressed each frame, and the progress saved when the app pauses. A page that consumes the
-// back key says so in HandleBackEvent.
+// the back-key chain each frame (top dialog, then the page, then quit on the home scene, else
+// the back map), and the progress saved when the app pauses.
+
+#include <string_view>
 
 #include "engine/core/component.h"
 
@@ -13,10 +15,14 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
-    // The back-key chain: the page's own handling first.
     virtual void OnBackPressed();
     // True when the page consumed the back key.
     virtual bool HandleBackEvent() { return false; }
+
+    // Slides the object at path in from distance to the left over the page transition time.
+    void MoveIn(std::string_view path, float distance);
+    // Slides the screenshot overlay of a page change away and removes it; false without one.
+    bool MoveAwayTransitionImage(float distance);
 };
 
 }  // namespace bm

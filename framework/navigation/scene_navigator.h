@@ -1,7 +1,7 @@
 #pragma once
-// Static navigation between scenes and the global mode flags. The level moves (open a level,
-// reload it, reload a challenge level) load their scene between frames; the cross-fade that
-// covers them, the other screens and the back map come with the transition helper.
+// Static navigation between scenes and the global mode flags. Every move is dropped while a
+// cross-fade runs; a move to a scene that does not exist is logged and leaves the player where
+// they are.
 
 #include <string>
 
@@ -22,17 +22,40 @@ public:
     // Revive point of a reloaded challenge level; -1 for a fresh start.
     static inline int mChallengeRebornIndex = -1;
 
+    // Each move returns whether it started a scene change (false during a cross-fade or for a
+    // scene that does not exist).
+
     // Opens a level by its order (1 when outside the catalogue) and stores it as the current one.
-    static void GotoLevel(int level, bool animated);
+    static bool GotoLevel(int level, bool animated);
     // Reloads a level without changing the current one.
-    static void RefreshLevel(int level, bool refreshWithShowHint);
-    static void RefreshChallenge(int levelId, int rebornIndex, bool animated);
+    static bool RefreshLevel(int level, bool refreshWithShowHint);
+    // Stores targetLevel as the current level, then opens the list with the cross-fade.
+    static bool GotoLevelList(bool forward, int targetLevel);
+    static bool GotoLevelList(bool forward, int targetLevel, bool isAnim);
+    static bool GotoChapterList(bool forward);
+    static bool GotoChapterList(bool forward, bool isAinm);
+    static bool GotoSettings(bool forward);
+    static bool GoHome();
+    static bool GotoChanllengeList(bool forward, bool animated);
+    static bool StartChallenge(int challengeId, bool animated);
+    static bool ReStartChallenge(bool animated);
+    static bool GotoChallenge(bool animated);
+    static bool RefreshChallenge(int levelId, int rebornIndex, bool animated);
+    // The back map, by the active scene.
+    static bool GoBack();
 
     // The scene of a level's real id.
     static std::string LevelSceneName(int realId) { return "Level" + std::to_string(realId); }
+    // The home scene the player is sent to: the one the pacing rules name, or "Home" while the
+    // stage home has no scene (logged when log is set).
+    static std::string HomeSceneName(bool log = false);
 
     // Back to the flags of a new process (tests).
     static void ResetForTests();
+
+private:
+    // To the scene with the cross-fade or at once; false when nothing was started.
+    static bool Load(const std::string& sceneName, bool animated);
 };
 
 }  // namespace bm

@@ -9,6 +9,9 @@ namespace bm {
 class PathCreator : public Component {
 public:
     PathInfo pathInfo;
+
+    // "pathInfo": {"points": [[x, y], ...], "isClosed": false, "autoSetControlPoints": false}
+    void Fields(FieldReader& f) override;
 };
 
 }  // namespace bm

@@ -4,6 +4,7 @@
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/level_components.h"
+#include "screens/screens_components.h"
 
 namespace bm {
 namespace {
@@ -50,6 +51,7 @@ void LevelFixture::SetUp() {
     DataFixture::SetUp();
     UseAssets(SourceDir() / "tests" / "assets");
     RegisterLevelComponents();
+    RegisterScreensComponents();
     SceneNavigator::ResetForTests();
     Dialog::ClearAllDialogs();
 }

@@ -6,6 +6,8 @@
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "framework/framework_components.h"
+#include "framework/navigation/dont_destroy_loader.h"
+#include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
 #include "framework/time_util.h"
@@ -18,6 +20,9 @@ void GameFixture::SetUp() {
     EngineFixture::SetUp();
     Application::SetPersistentDataPath((TempDir() / "persistent").string());
     TimeUtil::SetClock(nullptr);
+    // A new process as far as the navigation is concerned: no persistent objects, no mode.
+    DontDestroyLoader::isLoaded = false;
+    SceneNavigator::ResetForTests();
     RegisterPlatformComponents();
     RegisterFrameworkComponents();
     RegisterStageComponents();

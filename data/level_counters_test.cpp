@@ -1,0 +1,61 @@
+// The per-level counters of the current run: attempts, ink, passes and the flags a level end
+// clears.
+#include "data/user_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "data/testing/data_fixture.h"
+
+namespace bm {
+namespace {
+
+class LevelCountersTest : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        UserBehaviour::Instance() = UserBehaviour{};
+    }
+    UserBehaviour& b = UserBehaviour::Instance();
+};
+
+TEST_F(LevelCountersTest, AttemptsOfOneLevelAddUpAndAnotherLevelStartsAgain) {
+    b.RecordUnfinishedLevel(7, 12);  // abandoned
+    b.RecordFailLevel(7, 30);
+    b.RecordWinLevel(7, 18);
+    EXPECT_EQ(b.GetRetryCount(7), 3);
+    EXPECT_EQ(b.GetTotalConsumedInk(7), 60);
+    EXPECT_EQ(b.failCount, 1);
+    EXPECT_EQ(b.GetPassCount(7), 1);
+    EXPECT_EQ(b.GetPassTotalInk(7), 18);
+    EXPECT_EQ(b.retryCountForShowHint, 2) << "only abandoned and failed attempts";
+    EXPECT_EQ(b.retryCountForInterstialAd, 2);
+    EXPECT_EQ(b.curLevelRetryIntervalForShowHint, 4);
+    // Another level reads 0, except one attempt.
+    EXPECT_EQ(b.GetRetryCount(8), 1);
+    EXPECT_EQ(b.GetTotalConsumedInk(8), 0);
+    EXPECT_EQ(b.GetPassCount(8), 0);
+
+    b.RecordFailLevel(8, 5);
+    EXPECT_EQ(b.currentLevel, 8);
+    EXPECT_EQ(b.GetRetryCount(8), 1);
+    EXPECT_EQ(b.GetTotalConsumedInk(8), 5);
+    EXPECT_EQ(b.GetPassCount(8), 0);
+    EXPECT_EQ(b.retryCountForInterstialAd, 1);
+}
+
+TEST_F(LevelCountersTest, DismissingTheFloatingHintRestartsTheHintCount) {
+    b.RecordFailLevel(3, 0);
+    b.RecordFailLevel(3, 0);
+    b.RecordFloatHintShow(true);
+    EXPECT_EQ(b.retryCountForShowHint, 2);
+    b.RecordFloatHintShow(false);
+    EXPECT_FALSE(b.isFloatHintShow);
+    EXPECT_EQ(b.retryCountForShowHint, 0);
+    b.SetSkipLevelEnable(true);
+    EXPECT_TRUE(b.IsSkipLevelEnable());
+    SceneNavigator::mIsChallenge = true;
+    EXPECT_EQ(UserBehaviour::GetShowHintInterval(3), -1);
+}
+
+}  // namespace
+}  // namespace bm

@@ -1,0 +1,212 @@
+// The level scene's set-up: the HUD canvas "LevelUI" bound by its paths, the limits with their
+// reminders on a level's first entry, and the pass-rate banner.
+#include <string>
+
+#include "data/game_record.h"
+#include "data/user_behaviour.h"
+#include "data/user_strategy.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/template/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/localization/localized_text.h"
+#include "framework/navigation/scene_navigator.h"
+#include "framework/reg.h"
+#include "level/game_controller.h"
+#include "platform/platform_utils.h"
+#include "screens/hard_level_dialog_context.h"
+#include "screens/limit_remind_dialog.h"
+
+namespace bm {
+namespace {
+
+template <class T>
+T* ComponentAt(GameObject* root, std::string_view path) {
+    GameObject* object = root ? root->FindChild(path) : nullptr;
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+template <class T>
+void SetShown(const Weak<T>& component, bool shown) {
+    if (T* c = component.Get()) c->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+bool GameController::IsUnlimitedMapMode(GameMode mode) {
+    return mode != GameMode::Normal;
+}
+
+void GameController::SetupUIElements() {
+    const bool challenge = SceneNavigator::mIsChallenge;
+    const bool tutorial = GameRecord::IsTutorialLevel(GameRecord::CurrentLevel());
+    GameObject* ui = levelUI.Get();
+    GameObject* bar = ui ? ui->FindChild("NavBar") : nullptr;
+    if (!bar)
+        Log::Error("level scene " + World::Get().activeSceneName() + " has no LevelUI/NavBar");
+    auto inBar = [bar](std::string_view path) { return bar ? bar->FindChild(path) : nullptr; };
+    auto bind = [this, bar](std::string_view path, void (GameController::*handler)()) {
+        Button* button = ComponentAt<Button>(bar, path);
+        if (button) button->onClick.AddListener(this, handler);
+        return button;
+    };
+
+    if (!backgroundPrefab.empty()) {
+        background = Templates::Instantiate(backgroundPrefab);
+        if (GameObject* bg = background.Get(); bg && IsUnlimitedMapMode(gameMode)) {
+            if (auto* sprite = bg->GetComponent<SpriteRenderer>()) sprite->size = {120, 240};
+            bg->transform().Translate({0, -40, 0});
+        }
+    }
+
+    targetStar = GameObject::Find("Level/Target");
+    bind("RestartButton", &GameController::OnRestartClicked);
+    bind("BackButton", &GameController::OnBackClicked);
+    bind("PauseButton", &GameController::OnPauseClicked);
+
+    if (GameObject* ink = inBar("InkButton")) {
+        inkText = ComponentAt<Text>(ink, "InkText");
+        OnInkDidChange();
+    }
+
+    recordOff = ComponentAt<Button>(bar, "RecordOffButton");
+    recordOn = ComponentAt<Button>(bar, "RecordButton");
+    if (tutorial) {
+        SetShown(recordOn, false);
+        SetShown(recordOff, false);
+        SetShown(inBar("InkButton"), false);
+    } else if (UserStrategy::ShouldShowCommunity()) {
+        SetShown(recordOn, Reg::Get().videoRecordStatus);
+        SetShown(recordOff, !Reg::Get().videoRecordStatus);
+    } else {
+        SetShown(recordOn, false);
+        SetShown(recordOff, false);
+    }
+
+    SetShown(inBar("FreeButtonContainer"), UserStrategy::ShouldShowFreeCoinBtn());
+
+    shopButton = ComponentAt<Button>(bar, "ShopEntryContainer/ShopButton");
+    shopButtonRedDot = ComponentAt<UiImage>(bar, "ShopEntryContainer/ShopButton/MarkImage");
+    if (Button* shop = shopButton.Get()) {
+        auto* rect = shop->gameObject()->GetComponent<RectTransform>();
+        if (UserStrategy::ShouldShowShopSkinBtn()) {
+            // The red dot's pulse comes with the in-level controls; until then it stays hidden.
+            SetShown(shopButtonRedDot, false);
+            Reg::Get().isShowShopEntryInGamePage = false;
+            if (rect) rect->SetAnchoredPosition({0, 0});
+        } else if (rect) {
+            rect->SetAnchoredPosition({0, 200});
+        }
+    }
+
+    heartProgress = inBar("HeartProgress");
+    if (!challenge) {
+        SetShown(heartProgress.Get(), false);
+        starProgress = inBar("StarProgress");
+        if (!levelInfo) SetShown(starProgress.Get(), false);
+        ApplyLimits();
+    } else {
+        SetShown(heartProgress.Get(), true);
+    }
+
+    eraserButton = ComponentAt<Button>(bar, "EraserButton");
+    SetShown(eraserButton, IsUnlimitedMapMode(gameMode));
+    eraserGuideMaskImage = ComponentAt<UiImage>(bar, "EraserGuideMaskImage");
+    hintGuideMaskImage = ComponentAt<UiImage>(bar, "HintGuideMaskImage");
+    shopGuideMaskImage = ComponentAt<UiImage>(bar, "ShopGuideMaskImage");
+    SetShown(shopGuideMaskImage, false);
+
+    skipButton = ComponentAt<Button>(ui, "SkipButton");
+    if (skipButton && UserBehaviour::Instance().IsSkipLevelEnable()) {
+        Weak<Button> skip = skipButton;
+        Invoke(2, [skip] { SetShown(skip, true); });
+    }
+
+    levelProgress = ui ? ui->FindChild("LevelProgress") : nullptr;
+    coinText = ComponentAt<Text>(bar, "CoinText");
+
+    if (!challenge) {
+        SetShown(inBar("PauseButton"), true);
+        SetShown(inBar("BackButton"), false);
+        levelText = ComponentAt<Text>(ui, "LevelInfo/LevelText");
+        levelInfoTxt = ComponentAt<Text>(ui, "LevelInfo");
+        if (tutorial) {
+            SetShown(levelProgress.Get(), true);
+        } else {
+            SetShown(levelProgress.Get(), false);
+            if (Text* number = levelText.Get())
+                number->text =
+                    std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()));
+            SetShown(levelInfoTxt, true);
+        }
+        if (!isHardLevelDialogDelay && GameRecord::CurrentLevel() != GameRecord::retryLevel)
+            ShowHardLevelDialog();
+    }
+
+    if (levelInfo && !levelInfo->titleTipKey.empty()) {
+        std::string tip = LocalizedText::Text(levelInfo->titleTipKey);
+        if (!tip.empty())
+            if (GameObject* tipObject = GameObject::Find("Canvas/TipText"))
+                if (auto* text = tipObject->GetComponent<Text>()) text->text = tip;
+    }
+}
+
+void GameController::ShowLimitReminder(bool linesLimit) {
+    if (GameRecord::CurrentLevel() == GameRecord::retryLevel) return;
+    isHardLevelDialogDelay = true;
+    auto after = [self = Weak<GameController>(this)] {
+        if (GameController* c = self.Get()) c->ShowHardLevelDialog();
+    };
+    if (linesLimit)
+        DialogUtil::ShowDialogWithContext("MissionRemindDialog",
+                                          MissionRemindDialogContext(limitedPens, after));
+    else
+        DialogUtil::ShowDialogWithContext("InkLimitRemindDialog",
+                                          InkLimitRemindDialogContext(limitedInk, after));
+}
+
+void GameController::OnInkDidChange() {
+    // The ink stock as the shop writes it, never as unlimited here.
+    if (Text* text = inkText.Get()) text->text = std::to_string(GameRecord::InkVolume());
+}
+
+void GameController::ShowHardLevelDialog() {
+    if (!levelInfo || levelInfo->PassRate <= 0) return;
+    float rate = levelInfo->PassRate;
+    Invoke(0.2f, [rate] {
+        DialogUtil::ShowDialogWithContext("HardLevelDialog", HardLevelDialogContext(rate));
+    });
+}
+
+void GameController::OnHandledFromNotification() {
+    Reg& reg = Reg::Get();
+    if (PlatformUtils::IsFromStickManNotify() && !reg.isFromStickManNotify) {
+        SceneNavigator::mIsChallenge = false;
+        reg.isFromStickManNotify = true;
+    }
+}
+
+void GameController::OnRestartClicked() {
+    if (!_isFreeze) Restart();
+}
+
+void GameController::OnBackClicked() {
+    if (!_isFreeze) SceneNavigator::GoBack();
+}
+
+void GameController::OnPauseClicked() {
+    if (_isFreeze) return;
+    if (!DialogUtil::ShowDialog("PauseDialog")) Log::Warning("the pause dialog is not built yet");
+}
+
+}  // namespace bm

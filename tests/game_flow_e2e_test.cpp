@@ -1,0 +1,109 @@
+// The built program from its splash: the home page's play button leads into the first playable
+// level with its HUD drawn, and a launch from each kind of notification ends on its page or,
+// for pages not built yet, on the logged refusal and the home scene.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/render/image.h"
+
+namespace bm {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameFlowE2eTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("bm-flow-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    int Run(const std::string& args) {
+        std::string cmd = std::string(BM_GAME_BINARY) + " --headless --data-dir " +
+                          (dir_ / "D").string() + " " + args + " > " + (dir_ / "out.txt").string() +
+                          " 2>&1";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Output() {
+        std::ifstream in(dir_ / "out.txt");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    bool Said(const std::string& fragment) { return Output().find(fragment) != std::string::npos; }
+    fs::path Script(const std::string& lines) {
+        fs::path file = dir_ / "script.jsonl";
+        std::ofstream(file) << lines;
+        return file;
+    }
+
+    fs::path dir_;
+};
+
+bool Near(Color c, int r, int g, int b) {
+    auto close = [](float v, int want) {
+        return std::abs(v * 255 - static_cast<float>(want)) < 12;
+    };
+    return close(c.r, r) && close(c.g, g) && close(c.b, b);
+}
+
+TEST_F(GameFlowE2eTest, ThePlayButtonLeadsIntoTheFirstPlayableLevelWithItsHud) {
+    // The play button, then the lines reminder's button once the level is in.
+    fs::path script = Script(R"({"at": 0.5, "tap": [540, 1100]}
+{"at": 3.0, "tap": [540, 1190]}
+)");
+    fs::path shot = dir_ / "out.png";
+    ASSERT_EQ(Run("--frames 400 --script " + script.string() + " --screenshot " + shot.string()), 0)
+        << Output();
+    EXPECT_TRUE(Said("home scene HomeNew does not exist yet; going to Home")) << Output();
+    EXPECT_FALSE(Said("scene not found")) << Output();
+    EXPECT_FALSE(Said("template refused")) << Output();
+    auto image = Image::Load(shot);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width, 1080);
+    // The bar across the top, its pause button on the left, the lines limit in the middle.
+    EXPECT_TRUE(Near(image->Pixel(540, 30), 0x2F, 0x3E, 0x46));
+    EXPECT_TRUE(Near(image->Pixel(90, 100), 0xFF, 0x8A, 0x3D));
+    EXPECT_TRUE(Near(image->Pixel(400, 135), 0x55, 0x63, 0x6B));
+    // The level's goal on its ledge (Level1's target at world (4.7, -2.6)).
+    EXPECT_TRUE(Near(image->Pixel(1010, 1220), 0xFF, 0xC9, 0x4A));
+}
+
+TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHome) {
+    struct Case {
+        const char* tag;
+        const char* refused;
+    };
+    for (Case c : {Case{"hint_video", "LevelList"}, Case{"stickman", "LevelList"},
+                   Case{"super_bundle", nullptr}, Case{"challenge", "ChallengeList"},
+                   Case{"video_like:3", "LevelList"}, Case{"video_like:0", nullptr},
+                   Case{"reward:coin", nullptr}}) {
+        SCOPED_TRACE(c.tag);
+        fs::remove_all(dir_ / "D");
+        fs::path shot = dir_ / "home.png";
+        ASSERT_EQ(Run(std::string("--frames 60 --notification ") + c.tag + " --screenshot " +
+                      shot.string()),
+                  0)
+            << Output();
+        EXPECT_EQ(Said("scene not found: "), c.refused != nullptr) << Output();
+        if (c.refused) {
+            EXPECT_TRUE(Said(std::string("scene not found: ") + c.refused + "; staying on Splash"))
+                << Output();
+        }
+        // The home page's play button.
+        auto image = Image::Load(shot);
+        ASSERT_TRUE(image);
+        EXPECT_TRUE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73));
+    }
+}
+
+}  // namespace
+}  // namespace bm

@@ -1,0 +1,44 @@
+#pragma once
+// End-to-end scene tests on the game's own assets: the level fixture's touches and steps, the
+// screens' component types, the game data started from the shipped configuration, and taps in
+// reference pixels.
+
+#include <string>
+#include <vector>
+
+#include "data/game_data_startup.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/events/app_event.h"
+#include "framework/events/event_name.h"
+#include "framework/reg.h"
+#include "level/testing/level_fixture.h"
+
+namespace bm {
+
+class GameScenesFixture : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        UseAssets(SourceDir() / "assets");
+        Reg::Get().EventDispatcher.AddEventListener(EventName::EVENT_GAME_OVER, this,
+                                                    &GameScenesFixture::OnGameOver);
+    }
+
+    void StartGame() { GameDataStartup::Run(); }
+
+    // A tap at a reference pixel (1080 x 1920, origin top left), one physics step down and up.
+    void TapPixel(float x, float y) {
+        TouchDown(x, y);
+        Steps(1);
+        TouchUp(x, y);
+        Steps(1);
+    }
+
+    // Outcomes announced on the bus so far, true for a win.
+    std::vector<bool> outcomes;
+
+private:
+    void OnGameOver(const AppEvent<bool>& e) { outcomes.push_back(e.data()); }
+};
+
+}  // namespace bm

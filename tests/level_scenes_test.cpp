@@ -1,0 +1,65 @@
+// The shipped level scenes: each one's hint path, drawn as a stroke, wins the level.
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "framework/dialogs/dialog.h"
+#include "level/game_controller.h"
+#include "level/hint/path_creator.h"
+#include "tests/game_scenes_fixture.h"
+
+namespace bm {
+namespace {
+
+class LevelScenesTest : public GameScenesFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void Open() {
+        StartGame();
+        OpenLevel(GetParam());
+        // A limit reminder stops play on a first entry; it is dismissed as the back key would.
+        while (Dialog::TryCloseDialog()) Steps(1);
+        Steps(2);
+        ASSERT_EQ(Time::timeScale(), 1);
+    }
+    void WaitForOutcome() {
+        for (int i = 0; i < 600 && outcomes.empty(); ++i) Steps(1);
+    }
+};
+
+TEST_P(LevelScenesTest, WithoutALineTheBallIsLost) {
+    Open();
+    // A tap as the first action wakes the world without drawing anything.
+    Tap({0, -6});
+    WaitForOutcome();
+    ASSERT_FALSE(outcomes.empty()) << "Level" << GetParam() << ": no outcome within 12 s";
+    EXPECT_FALSE(outcomes.front()) << "Level" << GetParam() << " wins without a line";
+}
+
+TEST_P(LevelScenesTest, TheHintPathWins) {
+    Open();
+    GameController* controller = GameController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_FALSE(controller->hintsGroup.empty());
+    GameObject* hint = controller->hintsGroup[0].Get();
+    ASSERT_NE(hint, nullptr);
+    auto* path = hint->GetComponent<PathCreator>();
+    ASSERT_NE(path, nullptr);
+    auto points = path->pathInfo.CalculateEvenlySpacedPoints(0.2f, 2);
+    ASSERT_GE(points.size(), 2u);
+    DownAt(points.front());
+    Steps(1);
+    for (size_t i = 1; i < points.size(); ++i) {
+        MoveTo(points[i]);
+        Steps(1);
+    }
+    UpAt(points.back());
+    WaitForOutcome();
+    ASSERT_FALSE(outcomes.empty()) << "Level" << GetParam() << ": no outcome within 12 s";
+    EXPECT_TRUE(outcomes.front()) << "Level" << GetParam() << " was lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelScenesTest,
+                         ::testing::Values(101, 102, 103, 104, 105, 1),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace bm

@@ -1,0 +1,78 @@
+// The splash scene: the game data brought up once, multi-touch off, and a launch from each kind
+// of notification routed to its page, or, for pages not built yet, refused in the log and sent
+// to the home scene.
+#include <gtest/gtest.h>
+
+#include "data/game_record.h"
+#include "engine/input/input.h"
+#include "framework/navigation/scene_navigator.h"
+#include "framework/navigation/transition_helper.h"
+#include "framework/reg.h"
+#include "tests/game_scenes_fixture.h"
+
+namespace bm {
+namespace {
+
+class StartupRoutingTest : public GameScenesFixture {
+protected:
+    void Launch(const std::string& notification) {
+        StartAndroidSide(android::Mode::Desktop, notification);
+        Input::SetMultiTouchEnabled(true);
+        ASSERT_TRUE(World::Get().LoadSceneNow("Splash"));
+        Step();
+        EXPECT_FALSE(Input::multiTouchEnabled());
+        EXPECT_TRUE(GameDataStartup::done());
+        StepSeconds(1);
+    }
+    static std::string Scene() { return World::Get().activeSceneName(); }
+};
+
+TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
+    struct Case {
+        const char* notification;
+        const char* refused;  // the page it would open, not built yet; null when none
+        bool rewardHandled;
+    };
+    const Case cases[] = {
+        {"", nullptr, false},
+        {"hint_video", "LevelList", false},
+        {"stickman", "LevelList", false},
+        {"super_bundle", nullptr, false},
+        {"challenge", "ChallengeList", false},
+        {"video_like:0", nullptr, false},
+        {"video_like:3", "LevelList", false},
+        {"reward:coin", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notification);
+        ClearLogs();
+        Launch(c.notification);
+        EXPECT_EQ(Scene(), "Home");
+        EXPECT_TRUE(Logged("home scene HomeNew does not exist yet; going to Home"));
+        EXPECT_EQ(Logged("scene not found: "), c.refused != nullptr);
+        if (c.refused) {
+            EXPECT_TRUE(Logged(std::string("scene not found: ") + c.refused));
+        }
+        // A refused challenge launch does not leave the home page in challenge mode.
+        EXPECT_FALSE(SceneNavigator::mIsChallenge);
+        EXPECT_EQ(Reg::Get().isFromRewardNotify, c.rewardHandled);
+        EXPECT_FALSE(TransitionHelper::IsTransitionAnimating());
+    }
+    // Nothing reported the challenge entry, as the challenge list never opened.
+    for (auto& line : JsonLines("analytics.jsonl"))
+        EXPECT_NE(line.value("category", ""), "ch_entry");
+}
+
+TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesHome) {
+    Launch("reward:spin");
+    EXPECT_TRUE(Logged("reward notification \"spin\" has no reward dialog to show"));
+    ClearLogs();
+    // A splash shown again in the same process no longer routes the handled launch.
+    ASSERT_TRUE(World::Get().LoadSceneNow("Splash"));
+    StepSeconds(1);
+    EXPECT_EQ(Scene(), "Home");
+    EXPECT_FALSE(Logged("reward notification"));
+}
+
+}  // namespace
+}  // namespace bm
