@@ -1,0 +1,101 @@
+// The result page over a won level: stars, status word, the level coins credited once by their
+// flight to the page's counter, also when the page or the scene goes before the flight ends.
+#include <gtest/gtest.h>
+
+#include "data/game_record.h"
+#include "engine/core/world.h"
+#include "engine/ui/text.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/effects/add_coins_animation.h"
+#include "rewards/coin_setter.h"
+#include "screens/win_page_dialog.h"
+#include "tests/game_scenes_fixture.h"
+
+namespace bm {
+namespace {
+
+class ResultPageTest : public GameScenesFixture {
+protected:
+    // Level 6 (the first level after the tutorial) won with these stars.
+    WinPageDialog* OpenPage(int highStar, int stars) {
+        StartGame();
+        GameRecord::SetCoinsVolume(0);
+        GameRecord::SetMaxPassedLevel(6);
+        GameRecord::SetCurrentLevel(6);
+        OpenLevel(1);
+        while (Dialog::TryCloseDialog()) Steps(1);
+        WinPageDialogContext context(true, 40, highStar, stars, false, false, false, GiftType::None,
+                                     nullptr);
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        return Page();
+    }
+    static WinPageDialog* Page() {
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* p = dynamic_cast<WinPageDialog*>(d)) return p;
+        return nullptr;
+    }
+    static int Coins() { return static_cast<int>(GameRecord::CoinsVolume()); }
+};
+
+TEST_F(ResultPageTest, StarsStatusAndLevelCoinsCreditedOnce) {
+    struct Case {
+        int highStar, stars;
+        const char* status;
+        int coins;
+    };
+    for (Case c : {Case{0, 2, "GREAT", 15}, Case{0, 3, "PERFECT", 24}, Case{0, 1, "GOOD", 10},
+                   Case{1, 3, "PERFECT", 10}, Case{2, 2, "GREAT", 0}}) {
+        SCOPED_TRACE(std::to_string(c.highStar) + " -> " + std::to_string(c.stars));
+        OpenPage(c.highStar, c.stars);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->RewardCoin(), c.coins);
+        EXPECT_EQ(page->statusText->text, c.status);
+        EXPECT_EQ(page->levelText->text, "LEVEL 1");
+        EXPECT_EQ(page->coinRewardText->gameObject()->activeSelf(), c.coins > 0);
+        if (c.coins > 0) {
+            EXPECT_EQ(page->coinRewardText->text, "+" + std::to_string(c.coins));
+        }
+        StepsFor(0.3f);
+        EXPECT_EQ(Coins(), 0);  // nothing before the coins land
+        StepsFor(3);
+        EXPECT_EQ(page->ShownStars(), c.stars);
+        EXPECT_EQ(Coins(), c.coins);
+        EXPECT_EQ(page->navbarCoinText->PageName(), "win");
+        auto* label = page->navbarCoinText->gameObject()->GetComponent<Text>();
+        EXPECT_EQ(label->text, c.coins > 0 ? std::to_string(c.coins) : "");
+        StepsFor(2);
+        EXPECT_EQ(Coins(), c.coins);
+        page->Close();
+        Steps(2);
+        EXPECT_EQ(Coins(), c.coins);
+    }
+}
+
+TEST_F(ResultPageTest, LevelCoinsSurviveASceneChangeOrAQuickNext) {
+    struct Case {
+        const char* what;
+        float after;  // seconds on the page before it goes
+        bool sceneChange;
+    };
+    for (Case c : {Case{"scene change mid-flight", 0.8f, true},
+                   Case{"scene change before the flight", 0.1f, true},
+                   Case{"next before the flight", 0.1f, false}}) {
+        SCOPED_TRACE(c.what);
+        OpenPage(0, 2);
+        ASSERT_NE(Page(), nullptr);
+        StepsFor(c.after);
+        EXPECT_EQ(Coins(), 0);
+        if (c.sceneChange)
+            ASSERT_TRUE(LoadScene("LevelList"));
+        else
+            Page()->OnNextLevelClicked();
+        StepsFor(3);
+        EXPECT_EQ(Coins(), 15);
+        StepsFor(2);
+        EXPECT_EQ(Coins(), 15);
+    }
+}
+
+}  // namespace
+}  // namespace bm
