@@ -263,9 +263,10 @@ TEST_F(LevelEndTest, AnInterstitialAfterAWinBringsTheBundleOfferAndTheResultPage
         {"class": "KorvelAdBridge", "method": "isAdLoadedWhenShow", "answer": true},
         {"class": "KorvelPlayerActivity", "method": "isSuperBundleGuideShow", "answer": false}]})");
     StartData(Config(20));
+    GameRecord::retryCount = 0;
     OpenLevel();
+    EXPECT_EQ(GameRecord::retryCount, 1) << "the level's start counted";
     GameObject::Create("AndroidAdBridge")->AddComponent<AndroidAdBridge>();
-    GameRecord::retryCount = 1;  // this start counted, as every level start does
     DrawTwentyUnits();
     ASSERT_TRUE(RunUntilGameOver());
     EXPECT_TRUE(GameController::Instance()->gameOverRecord()->isShowIntAd);
@@ -306,15 +307,15 @@ TEST_F(LevelEndTest, TheBallsContactsFollowTheTagRules) {
         StartData(Config(1));
         gameOverAt_ = -1;
         OpenLevel();
-        // A pad under the ball's first roll, tagged for the case.
+        // A pad a little down the ledge from the ball, tagged for the case.
         GameObject* pad = GameObject::Create("Pad");
         pad->SetTag(c.tag);
-        pad->transform().SetPosition({-3.2f, 2.9f});
+        pad->transform().SetPosition({-3.0f, 2.9f});
         auto* box = pad->AddComponent<BoxCollider2D>();
-        box->SetSize({0.6f, 1.2f});
+        box->SetSize({0.4f, 1.2f});
         box->SetIsTrigger(c.trigger);
         Tap({2, -2});
-        bool over = RunUntilGameOver(0.8f);
+        bool over = RunUntilGameOver(1.5f);
         if (c.outcome.empty()) {
             EXPECT_FALSE(over);
         } else {
@@ -323,6 +324,31 @@ TEST_F(LevelEndTest, TheBallsContactsFollowTheTagRules) {
         }
         LoadScene("Sample");
     }
+}
+
+TEST_F(LevelEndTest, ProtectedTheBallSurvivesDangerUntilItsGraceEndsWhileTouching) {
+    StartData(Config(1));
+    OpenLevel();
+    auto pad = [](const char* name, float x, bool trigger) {
+        GameObject* o = GameObject::Create(name);
+        o->SetTag("Danger");
+        o->transform().SetPosition({x, 2.9f});
+        auto* box = o->AddComponent<BoxCollider2D>();
+        box->SetSize({0.4f, 1.2f});
+        box->SetIsTrigger(trigger);
+    };
+    pad("DangerZone", -3.2f, true);
+    pad("DangerWall", -2.4f, false);
+    Ball::Instance()->StartProtect();
+    Tap({2, -2});
+    // The ball passes the zone and rolls against the wall at about 1.1 s.
+    EXPECT_FALSE(RunUntilGameOver(1.2f)) << "both dangers met within the grace period";
+    Advance(5);
+    EXPECT_FALSE(RunUntilGameOver(0.1f)) << "5 s are still protected";
+    Advance(1);
+    // Still pressing against the wall (a body at rest gets no stay calls).
+    ASSERT_TRUE(RunUntilGameOver(0.1f)) << "touching the wall fails once the grace is over";
+    EXPECT_FALSE(outcome_);
 }
 
 TEST_F(LevelEndTest, TriggersOfTheLevelWorkOnce) {
