@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/c_player_prefs.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/template/template.h"
@@ -7,8 +8,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/effects/get_move_path.h"
+#include "framework/events/event_name.h"
+#include "framework/reg.h"
 #include "rewards/coin_setter.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
@@ -167,6 +171,39 @@ TEST_F(CoinShopTest, BoughtPackCreditsOnceAfterTheShopClosed) {
     ShopDialog::ShowDialog(true);
     StepSeconds(2);
     EXPECT_EQ(Coins(), 1800);
+}
+
+TEST_F(CoinShopTest, EachRewardedFreeCoinsVideoGrantsTwoHundredOnce) {
+    StartGame();
+    GameRecord::SetCoinsVolume(0);
+    ShopDialog* shop = ShopDialog::ShowDialog(true);
+    ASSERT_NE(shop, nullptr);
+    Step();
+    auto& bus = Reg::Get().EventDispatcher;
+    struct Video {
+        bool rewarded;
+        int coinsAfter;
+    };
+    for (Video v : {Video{true, 200}, Video{false, 200}, Video{true, 400}}) {
+        if (v.rewarded) bus.DispatchEventWith(EventName::GETINK_VIDEO_REWARDED, std::string());
+        bus.DispatchEvent(EventName::GETINK_VIDEO_CLOSED);
+        StepSeconds(2.5f);
+        EXPECT_EQ(Coins(), v.coinsAfter);
+    }
+    EXPECT_EQ(CPlayerPrefs::GetInt("watch_video_ad_count", 0), 2);
+}
+
+TEST_F(CoinShopTest, AShopOverAPausedDialogLeavesTimeStoppedOnClose) {
+    StartGame();
+    Time::SetTimeScale(0);
+    DialogUtil::ShowDialog("LoadingPanel");  // another dialog still showing
+    ShopDialog* shop = ShopDialog::ShowDialog(true);
+    Step();
+    shop->OnCloseClicked();
+    Step();
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_FALSE(CPlayerPrefs::IsFirstOpenShop());
+    Time::SetTimeScale(1);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
+#include "screens/drag_threshold_util.h"
 
 namespace bm {
 namespace {
@@ -85,6 +86,8 @@ void WinPageDialog::Show() {
         dialogContext =
             WinPageDialogContext(false, 0, 0, 0, false, false, false, GiftType::None, nullptr);
     Dialog::Show();
+    if (GameObject* events = GameObject::Find("EventSystem"))
+        events->AddComponent<DragThresholdUtil>();
     isChallenge = SceneNavigator::mIsChallenge;
     isWin = dialogContext->IsWin;
     SetActive(winContainer, isWin);
@@ -232,7 +235,7 @@ void WinPageDialog::OnNextLevelClicked() {
                 dialogContext->EndDuration,
                 [] { SceneNavigator::GotoLevel(GameRecord::CurrentLevel() + 1, true); }, helper);
         else
-            SceneNavigator::GotoLevel(order + 1, true);
+            SceneNavigator::GotoLevel(order + 1, true);  // no persistent owner to wait on
     } else {
         SceneNavigator::GotoLevel(order + 1, true);
     }

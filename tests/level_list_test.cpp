@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "data/game_record.h"
 #include "data/image_util.h"
 #include "engine/core/world.h"
 #include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
@@ -112,6 +116,50 @@ TEST_F(LevelListTest, ATargetBeyondTheLastLevelShowsTheLastChapter) {
         EXPECT_EQ(list->LevelCount(), expected->LevelCount());
         EXPECT_FALSE(Cells(list).empty());
     }
+}
+
+TEST_F(LevelListTest, TheTutorialHidesStarsAndItsButtonPassesItTheLastChapterEndsComingSoon) {
+    StartGame();
+    LevelListController* list = Open(1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->gridLayoutGroup->padding.top, 200);
+    EXPECT_FALSE(list->progressGroup->gameObject()->activeSelf());
+    for (LevelElement* cell : Cells(list)) EXPECT_FALSE(cell->star1->gameObject()->activeSelf());
+    EXPECT_EQ(GameObject::Find("ComingSoon"), nullptr);
+    ASSERT_TRUE(list->nextChapterButton->gameObject()->activeSelf());
+    list->OnNextChapterClicked();
+    EXPECT_EQ(GameRecord::MaxPassedLevel(), GameRecord::TutorialLevelCount());
+    StepsFor(1);
+    list = GameObject::Find("Canvas")->GetComponent<LevelListController>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->StartLevel(), GameRecord::TutorialLevelCount() + 1);
+    // Chapter 1 is the last one: a coming-soon cell and no next-chapter button.
+    EXPECT_NE(GameObject::Find("ComingSoon"), nullptr);
+    EXPECT_FALSE(list->nextChapterButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Cells(list).front()->star1->gameObject()->activeSelf());
+}
+
+TEST_F(LevelListTest, ScrollingReusesTheCellsOfRowsThatLeftTheView) {
+    StartGame();
+    GameRecord::SetMaxPassedLevel(25);
+    LevelListController* list = Open(6);
+    auto before = Cells(list);
+    ASSERT_FALSE(before.empty());
+    std::set<LevelElement*> made(before.begin(), before.end());
+    // A jump of more than a window: every old cell goes to the pool and comes back.
+    RectTransform* content = list->scrollContent.Get();
+    content->SetAnchoredPosition({0, content->size().y - 1800});
+    list->OnValueChanged({0, 0});
+    auto after = Cells(list);
+    ASSERT_FALSE(after.empty());
+    size_t reused = 0;
+    for (LevelElement* cell : after) {
+        reused += made.count(cell);
+        EXPECT_GE(cell->Info().Level, 6 + list->minCellIndex);
+    }
+    EXPECT_EQ(reused, std::min(before.size(), after.size()));
+    EXPECT_GT(after.back()->Info().Level, before.back()->Info().Level);
+    EXPECT_EQ(after.back()->Info().Level, 25);
 }
 
 }  // namespace

@@ -4,9 +4,15 @@
 
 #include "data/game_record.h"
 #include "engine/core/world.h"
+#include "engine/template/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
+#include "framework/events/event_name.h"
+#include "framework/navigation/transition_helper.h"
+#include "framework/reg.h"
 #include "rewards/coin_setter.h"
 #include "screens/win_page_dialog.h"
 #include "tests/game_scenes_fixture.h"
@@ -95,6 +101,57 @@ TEST_F(ResultPageTest, LevelCoinsSurviveASceneChangeOrAQuickNext) {
         StepsFor(2);
         EXPECT_EQ(Coins(), 15);
     }
+}
+
+TEST_F(ResultPageTest, ReplayTurnsIntoTheLevelListAtThreeStarsAndNextWaitsForTheEnding) {
+    struct Case {
+        int stars;
+        const char* press;  // "replay" or "next"
+        float endDuration;
+        float waitBefore;   // seconds after the press with the level still showing
+        const char* scene;  // where the player is 3 s after the press
+    };
+    for (Case c : {Case{3, "replay", 0, 0, "LevelList"}, Case{2, "replay", 0, 0, "Level1"},
+                   Case{2, "next", 0, 0, "Level2"}, Case{2, "next", 2.5f, 2.0f, "Level2"}}) {
+        SCOPED_TRACE(std::string(c.press) + " " + std::to_string(c.stars) + " stars, ending " +
+                     std::to_string(c.endDuration));
+        StartGame();
+        if (!TransitionHelper::instance())  // the splash's object kept across scenes
+            World::Get().DontDestroyOnLoad(Templates::Instantiate("Prefabs/TransitionHelper"));
+        GameRecord::SetMaxPassedLevel(6);
+        GameRecord::SetCurrentLevel(6);
+        OpenLevel(1);
+        while (Dialog::TryCloseDialog()) Steps(1);
+        WinPageDialogContext context(true, 40, 0, c.stars, false, false, false, GiftType::None,
+                                     nullptr);
+        context.EndDuration = c.endDuration;
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->levelsBtn->activeSelf(), c.stars == 3);
+        EXPECT_EQ(page->replayBtnText->activeSelf(), c.stars != 3);
+        StepsFor(0.5f);
+        if (std::string(c.press) == "replay")
+            page->replayBtn->onClick.Invoke();
+        else
+            page->nextLevelBtn->onClick.Invoke();
+        Steps(1);
+        EXPECT_EQ(Page(), nullptr);  // the page goes at once
+        if (c.waitBefore > 0) {
+            StepsFor(c.waitBefore);
+            EXPECT_EQ(World::Get().activeSceneName(), "Level1");
+        }
+        StepsFor(3 - c.waitBefore);
+        EXPECT_EQ(World::Get().activeSceneName(), c.scene);
+    }
+}
+
+TEST_F(ResultPageTest, EachShowRaisesTheDragThresholdForTheScreenDensity) {
+    OpenPage(0, 1);
+    auto* events = GameObject::Find("EventSystem")->GetComponent<EventSystem>();
+    Steps(1);
+    // 420 dots per inch: 10 x 420 / 160.
+    EXPECT_EQ(events->pixelDragThreshold, 26);
 }
 
 }  // namespace
