@@ -162,5 +162,20 @@ TEST_F(LevelListTest, ScrollingReusesTheCellsOfRowsThatLeftTheView) {
     EXPECT_EQ(after.back()->Info().Level, 25);
 }
 
+TEST_F(LevelListTest, ANotificationLaunchOpensTheCommunityViewOncePerProcess) {
+    StartAndroidSide(android::Mode::Desktop, "hint_video");
+    StartGame();
+    GameRecord::SetMaxPassedLevel(7);
+    Open(6);
+    Open(6);
+    auto sheets = CallsOf("showSheet");
+    ASSERT_EQ(sheets.size(), 1u);
+    // The level after the highest passed one, as a local video of a lost attempt.
+    EXPECT_EQ(sheets[0]["args"][0], "1");
+    EXPECT_EQ(sheets[0]["args"][2], "3");
+    EXPECT_EQ(sheets[0]["args"][3], "0");
+    EXPECT_TRUE(Reg::Get().isFromHintNotify);
+}
+
 }  // namespace
 }  // namespace bm
