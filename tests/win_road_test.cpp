@@ -19,6 +19,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
+#include "rewards/coin_setter.h"
 #include "screens/level_element.h"
 #include "screens/level_image_cache.h"
 #include "screens/level_list_controller.h"
@@ -74,6 +75,9 @@ TEST_F(WinRoadTest, FromTheSplashThroughAWinToTheNextLevelAndTheLevelList) {
     TapPixel(540, 1100);
     StepsFor(1);
     ASSERT_EQ(Scene(), "Level1");
+    GameObject* levelCoins = GameObject::Find("LevelUI/NavBar/CoinText");
+    ASSERT_NE(levelCoins, nullptr);
+    EXPECT_EQ(levelCoins->GetComponent<CoinSetter>()->PageName(), "game");
     while (Dialog::TryCloseDialog()) Steps(1);  // the lines reminder
     Steps(2);
     DrawSolution();
