@@ -26,6 +26,7 @@
 #include "framework/reg.h"
 #include "framework/time_util.h"
 #include "framework/timer.h"
+#include "level/star_progress_setter.h"
 #include "platform/platform_utils.h"
 #include "rewards/shop_dialog.h"
 #include "screens/level_element.h"
@@ -93,6 +94,13 @@ void LevelListController::Start() {
     bool last = chapterInfo->GetLastLevel() == GameRecord::MaxLevelCount();
     if (last && !comingSoonPrefab.empty()) Templates::Instantiate(comingSoonPrefab, parent);
     if (nextChapterButton) nextChapterButton->gameObject()->SetActive(!last);
+    if (starProgress)
+        if (auto* bar = starProgress->GetComponent<StarProgressSetter>())
+            bar->UpdateProgressInfo(true, chapterInfo->Star(), chapterInfo->LevelCount() * 3);
+    if (levelProgress)
+        if (auto* bar = levelProgress->GetComponent<StarProgressSetter>())
+            bar->UpdateProgressInfo(false, chapterInfo->GetPassLevelOfThisChapter(),
+                                    chapterInfo->LevelCount());
     if (isTutorial && gridLayoutGroup) gridLayoutGroup->padding.top = 200;
     Canvas::ForceUpdateCanvases();
     ScrollToLevel(target);

@@ -27,6 +27,7 @@
 #include "framework/sound/sound_helper.h"
 #include "framework/timer.h"
 #include "level/game_controller.h"
+#include "level/star_progress_setter.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
@@ -54,6 +55,7 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("coinRewardText", coinRewardText)("doubleCoinMaskImg", doubleCoinMaskImg);
     f("coinImage", coinImage)("replayBtn", replayBtn)("replayBtnText", replayBtnText);
     f("levelsBtn", levelsBtn)("nextLevelBtn", nextLevelBtn)("smallNextBtn", smallNextBtn);
+    f("starProgress", starProgress);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -145,6 +147,22 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     SetActive(smallNextBtn, false);
     if (nextLevelBtn) nextLevelBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
     if (smallNextBtn) smallNextBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
+
+    // The chapter's stars: from 0, then up to what the chapter holds now.
+    auto* bar = starProgress ? starProgress->GetComponent<StarProgressSetter>() : nullptr;
+    const ChapterInfo* chapter = GameRecord::CurrentChapter();
+    if (bar && chapter) {
+        int total = chapter->UnlockNextChapterStarNum();
+        bar->UpdateProgressInfo(true, 0, total);
+        Weak<StarProgressSetter> later(bar);
+        int collected = chapter->Star();
+        Timer::Schedule(
+            stars * 0.2f + 0.1f,
+            [later, collected, total] {
+                if (later) later->UpdateProgressInfo(true, collected, total);
+            },
+            this);
+    }
 }
 
 int WinPageDialog::ShownStars() const {

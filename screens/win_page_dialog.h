@@ -45,6 +45,7 @@ public:
     Weak<GameObject> levelsBtn;
     Weak<Button> nextLevelBtn;
     Weak<Button> smallNextBtn;
+    Weak<GameObject> starProgress;
 
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
+#include "level/star_progress_setter.h"
 #include "screens/level_element.h"
 #include "screens/level_image_cache.h"
 #include "screens/level_list_controller.h"
@@ -73,6 +74,11 @@ TEST_F(LevelListTest, CellsShowLocksPastTheNextLevelAndTheStarsOfPassedLevels) {
             EXPECT_EQ(images[k]->sprite,
                       stars > k ? "Images/ic_star_fill" : "Images/ic_star_empty");
     }
+    // The header's bars count up to the chapter's stars and passed levels.
+    StepsFor(1.5f);
+    EXPECT_EQ(list->starProgress->GetComponent<StarProgressSetter>()->CurrentProgress(), 6);
+    EXPECT_EQ(list->levelProgress->GetComponent<StarProgressSetter>()->CurrentProgress(), 3);
+    EXPECT_EQ(list->starProgress->FindChild("Text")->GetComponent<Text>()->text, "6/60");
     // A locked cell does nothing; an open one starts its level.
     cells.back()->OnButtonClicked();
     Steps(2);

@@ -13,6 +13,7 @@
 #include "framework/events/event_name.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
+#include "level/star_progress_setter.h"
 #include "rewards/coin_setter.h"
 #include "screens/win_page_dialog.h"
 #include "tests/game_scenes_fixture.h"
@@ -66,6 +67,8 @@ TEST_F(ResultPageTest, StarsStatusAndLevelCoinsCreditedOnce) {
         EXPECT_EQ(Coins(), 0);  // nothing before the coins land
         StepsFor(3);
         EXPECT_EQ(page->ShownStars(), c.stars);
+        EXPECT_EQ(page->starProgress->GetComponent<StarProgressSetter>()->CurrentProgress(),
+                  GameRecord::CurrentChapter()->Star());
         EXPECT_EQ(Coins(), c.coins);
         EXPECT_EQ(page->navbarCoinText->PageName(), "win");
         auto* label = page->navbarCoinText->gameObject()->GetComponent<Text>();
