@@ -4,6 +4,7 @@
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "framework/dialogs/loading_dialog.h"
+#include "framework/effects/add_coin_animation.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/dialogs/toast.h"
 #include "framework/localization/lang_dialog.h"
@@ -30,6 +31,7 @@ void RegisterFrameworkComponents() {
     MethodBindings::Register<LangButton>("LangButton", "OnClick", &LangButton::OnClick);
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<AddCoinsAnimation>("AddCoinsAnimation");
+    ComponentRegistry::Register<AddCoinAnimation>("AddCoinAnimation");
 }
 
 }  // namespace bm

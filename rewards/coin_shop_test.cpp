@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/effects/add_coin_animation.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/effects/get_move_path.h"
 #include "framework/events/event_name.h"
@@ -204,6 +205,39 @@ TEST_F(CoinShopTest, AShopOverAPausedDialogLeavesTimeStoppedOnClose) {
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_FALSE(CPlayerPrefs::IsFirstOpenShop());
     Time::SetTimeScale(1);
+}
+
+TEST_F(CoinShopTest, SelfPlayingFlightCreditsOnceAndNothingBeforeItStarted) {
+    struct Case {
+        const char* what;
+        float destroyAfter;  // < 0: never
+        int credited;
+    };
+    for (Case c : {Case{"played to its end", -1, 300}, Case{"cut short", 0.3f, 300},
+                   Case{"gone before its start", 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        if (!GameDataStartup::done()) StartGame();
+        GameRecord::SetCoinsVolume(0);
+        int ends = 0;
+        static int* counter = nullptr;
+        counter = &ends;
+        auto onEnd = +[](const AppEvent<>&) { ++*counter; };
+        Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_ADD_COINS_ANIM_END, onEnd);
+        Reg::Get().EventDispatcher.AddEventListener(EventName::EVENT_ADD_COINS_ANIM_END, onEnd);
+        AddCoinAnimation* anim = AddCoinAnimation::Open(300);
+        ASSERT_NE(anim, nullptr);
+        Weak<GameObject> overlay(anim->gameObject());
+        if (c.destroyAfter == 0) World::Get().Destroy(overlay.Get());
+        if (c.destroyAfter > 0) {
+            StepSeconds(c.destroyAfter);
+            EXPECT_EQ(Coins(), 0);
+            World::Get().Destroy(overlay.Get());
+        }
+        StepSeconds(3);
+        EXPECT_EQ(Coins(), c.credited);
+        EXPECT_FALSE(overlay);
+        EXPECT_EQ(ends, c.destroyAfter < 0 ? 1 : 0);
+    }
 }
 
 }  // namespace

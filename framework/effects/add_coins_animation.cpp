@@ -21,6 +21,32 @@
 
 namespace bm {
 
+std::shared_ptr<Sequence> BuildCoinFlight(const std::function<GameObject*()>& makeCoin, Vec3 from,
+                                          Vec3 target, int count) {
+    auto flight = Sequence::Create();
+    flight->AppendInterval(0.01f);
+    for (int i = 0; i < count; ++i) {
+        GameObject* coin = makeCoin();
+        if (!coin) break;
+        coin->SetActive(true);
+        Transform& t = coin->transform();
+        t.SetPosition(from);
+        t.SetLocalScale({0.05f, 0.05f, 1});
+        t.Translate({Random::Range(-0.6f, 0.6f), 0, 0});
+        auto path = GetMovePath::GetDiamondMovePath(t.position(), target, ParticleMoveType::LeftUp);
+        auto one = Sequence::Create();
+        one->Insert(0, Tweens::Scale(t, Vec3{1, 1, 1}, 0.3f));
+        one->Insert(0, Tweens::Path(t, std::move(path), 0.8f));
+        Weak<GameObject> sprite(coin);
+        one->AppendCallback([sprite] {
+            if (sprite) World::Get().Destroy(sprite.Get());
+        });
+        flight->Insert(i * 0.05f, one);
+    }
+    flight->SetUnscaledTime();
+    return flight;
+}
+
 void AddCoinsAnimation::Fields(FieldReader& f) {
     f("coinImagePrefab", coinImagePrefab)("coinAnimContainer", coinAnimContainer);
 }
@@ -71,30 +97,14 @@ void AddCoinsAnimation::PlayCoinsAnimation(int coins, Vec3 from, int numAnimCoin
     Settle();  // an earlier flight on this overlay keeps its own credit
     coins_ = coins;
     pending_ = true;
-    flight_ = Sequence::Create();
-    flight_->AppendInterval(0.01f);
     Transform* container = coinAnimContainer ? &coinAnimContainer->transform() : &transform();
-    Vec3 target = Target();
-    for (int i = 0; i < numAnimCoins; ++i) {
-        GameObject* coin =
-            coinImagePrefab.empty() ? nullptr : Templates::Instantiate(coinImagePrefab, container);
-        if (!coin) break;
-        coin->SetActive(true);
-        Transform& t = coin->transform();
-        t.SetPosition(from);
-        t.SetLocalScale({0.05f, 0.05f, 1});
-        t.Translate({Random::Range(-0.6f, 0.6f), 0, 0});
-        auto path = GetMovePath::GetDiamondMovePath(t.position(), target, ParticleMoveType::LeftUp);
-        auto one = Sequence::Create();
-        one->Insert(0, Tweens::Scale(t, Vec3{1, 1, 1}, 0.3f));
-        one->Insert(0, Tweens::Path(t, std::move(path), 0.8f));
-        Weak<GameObject> sprite(coin);
-        one->AppendCallback([sprite] {
-            if (sprite) World::Get().Destroy(sprite.Get());
-        });
-        flight_->Insert(i * 0.05f, one);
-    }
-    flight_->SetUnscaledTime().SetLink(gameObject());
+    flight_ = BuildCoinFlight(
+        [this, container]() -> GameObject* {
+            return coinImagePrefab.empty() ? nullptr
+                                           : Templates::Instantiate(coinImagePrefab, container);
+        },
+        from, Target(), numAnimCoins);
+    flight_->SetLink(gameObject());
     Weak<AddCoinsAnimation> self(this);
     flight_->OnKill([self] {
         if (self) self->Settle();

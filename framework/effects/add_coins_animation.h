@@ -3,6 +3,7 @@
 // credits the reward when the flight ends. The credit is settled exactly once however the
 // flight ends: completed, killed, or cut short because the overlay went with its scene.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,11 @@
 namespace bm {
 
 class Sequence;
+
+// Coins made by makeCoin fly one by one, 0.05 s apart, from `from` to `target` on curved paths,
+// on real time; each coin is removed when it lands.
+std::shared_ptr<Sequence> BuildCoinFlight(const std::function<GameObject*()>& makeCoin, Vec3 from,
+                                          Vec3 target, int count);
 
 class AddCoinsAnimation : public Component {
 public:
