@@ -52,6 +52,9 @@ public:
     // Double coins are on for 1800 s from their start.
     static bool IsDoubleCoinsFuncEnable();
     static void RecordVideoAdWatchTimes();
+    // The result page's rate entry: display level 33 or 63 outside the tutorial, never clicked.
+    static bool IsShowRateGuide();
+    static void RecordRateBtnClicked();
 
     // Lets the next Launch count again (tests of a new process).
     static void ResetForTests() {

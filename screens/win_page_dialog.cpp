@@ -55,7 +55,7 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("coinRewardText", coinRewardText)("doubleCoinMaskImg", doubleCoinMaskImg);
     f("coinImage", coinImage)("replayBtn", replayBtn)("replayBtnText", replayBtnText);
     f("levelsBtn", levelsBtn)("nextLevelBtn", nextLevelBtn)("smallNextBtn", smallNextBtn);
-    f("starProgress", starProgress);
+    f("starProgress", starProgress)("rateUsBtn", rateUsBtn);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -147,6 +147,10 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     SetActive(smallNextBtn, false);
     if (nextLevelBtn) nextLevelBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
     if (smallNextBtn) smallNextBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
+
+    bool rate = UserStrategy::IsShowRateGuide();
+    SetActive(rateUsBtn, rate);
+    if (rate && rateUsBtn) rateUsBtn->onClick.AddListener(this, &WinPageDialog::OnRateUsClicked);
 
     // The chapter's stars: from 0, then up to what the chapter holds now.
     auto* bar = starProgress ? starProgress->GetComponent<StarProgressSetter>() : nullptr;
@@ -309,6 +313,23 @@ void WinPageDialog::OnNoAdsClicked() {
     DialogUtil::ShowDialog("SuperiorBundleDialog");
     PlatformUtils::ReportRealTimeEvent("vip", "win", "click");
     UserBehaviorUtil::TrackUserBehavior("win", "vip", true);
+}
+
+void WinPageDialog::OnRateUsClicked() {
+    if (isButtonClickLocked) return;
+    if (rateUsBtn) rateUsBtn->SetInteractable(false);
+    UserStrategy::RecordRateBtnClicked();
+    PlatformUtils::RecordGameWinForRating();
+    PlatformUtils::ShowRatingIfNecessary();
+    Weak<GameObject> origin = rateUsBtn ? rateUsBtn->gameObject() : nullptr;
+    Timer::Schedule(
+        0.5f,
+        [origin] {
+            Vec3 from = origin ? origin->transform().position() : Vec3{0, 0, 0};
+            AddCoinsAnimation::AddCoins(50, from, true);
+        },
+        this);
+    UserBehaviorUtil::TrackUserBehavior("win", "rateus", true);
 }
 
 void WinPageDialog::OnShopClicked() {

@@ -46,6 +46,7 @@ public:
     Weak<Button> nextLevelBtn;
     Weak<Button> smallNextBtn;
     Weak<GameObject> starProgress;
+    Weak<Button> rateUsBtn;
 
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;
@@ -62,6 +63,7 @@ public:
     void OnNextLevelClicked();
     void OnNoAdsClicked();
     void OnShopClicked();
+    void OnRateUsClicked();
     void GoNextLevel(const AppEvent<>& e);
     void OnChallengeGuideClose();
 

@@ -2,7 +2,9 @@
 // flight to the page's counter, also when the page or the scene goes before the flight ends.
 #include <gtest/gtest.h>
 
+#include "data/c_player_prefs.h"
 #include "data/game_record.h"
+#include "data/user_strategy.h"
 #include "engine/core/world.h"
 #include "engine/template/template.h"
 #include "engine/ui/button.h"
@@ -155,6 +157,31 @@ TEST_F(ResultPageTest, EachShowRaisesTheDragThresholdForTheScreenDensity) {
     Steps(1);
     // 420 dots per inch: 10 x 420 / 160.
     EXPECT_EQ(events->pixelDragThreshold, 26);
+}
+
+TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
+    for (int display : {33, 32}) {
+        SCOPED_TRACE(display);
+        StartData(Config(display));
+        GameRecord::SetCoinsVolume(0);
+        int order = GameRecord::GetOrderById(kLevelId);
+        GameRecord::SetMaxPassedLevel(order);
+        GameRecord::SetCurrentLevel(order);
+        ASSERT_TRUE(LoadScene("LevelList"));
+        Steps(2);
+        WinPageDialogContext context(true, 40, 3, 3, false, false, false, GiftType::None, nullptr);
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->rateUsBtn->gameObject()->activeSelf(), display == 33);
+        if (display != 33) continue;
+        page->rateUsBtn->onClick.Invoke();
+        EXPECT_FALSE(page->rateUsBtn->interactable);  // a second tap does not reach it
+        EXPECT_EQ(CPlayerPrefs::GetInt("rate_btn_clicked", 0), 1);
+        StepsFor(3);
+        EXPECT_EQ(Coins(), 50);
+        EXPECT_FALSE(UserStrategy::IsShowRateGuide());
+    }
 }
 
 }  // namespace
