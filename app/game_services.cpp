@@ -13,6 +13,7 @@
 #include "framework/sound/sound_helper.h"
 #include "level/level_components.h"
 #include "platform/platform_components.h"
+#include "rewards/rewards_components.h"
 #include "screens/screens_components.h"
 #include "stage/stage_components.h"
 
@@ -72,6 +73,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterFrameworkComponents();
     RegisterStageComponents();
     RegisterLevelComponents();
+    RegisterRewardsComponents();
     RegisterScreensComponents();
     SoundHelper::ConnectMusicSwitch();
 

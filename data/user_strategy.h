@@ -44,6 +44,17 @@ public:
     // Restarts: a failure report to the Android side, and the challenge retry count.
     static void RecordCurLevelFailureTimes(bool isClickRetry);
     static void RecordChallengeRetryTimes();
+    // Flying coins for an amount: amount / 50, kept within 3..20.
+    static int CalculateAnimCoins(int coins);
+    // The shop's bundle row: not hidden remotely, display level 20 passed, neither the bundle
+    // nor the weekly subscription owned, and no ad removal bought.
+    static bool IsShowSuperBundleItem();
+    // Double coins are on for 1800 s from their start.
+    static bool IsDoubleCoinsFuncEnable();
+    static void RecordVideoAdWatchTimes();
+    // The result page's rate entry: display level 33 or 63 outside the tutorial, never clicked.
+    static bool IsShowRateGuide();
+    static void RecordRateBtnClicked();
 
     // Lets the next Launch count again (tests of a new process).
     static void ResetForTests() {

@@ -4,6 +4,8 @@
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "framework/dialogs/loading_dialog.h"
+#include "framework/effects/add_coin_animation.h"
+#include "framework/effects/add_coins_animation.h"
 #include "framework/dialogs/toast.h"
 #include "framework/localization/lang_dialog.h"
 #include "framework/localization/localized_text.h"
@@ -28,6 +30,8 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<LangButton>("LangButton");
     MethodBindings::Register<LangButton>("LangButton", "OnClick", &LangButton::OnClick);
     ComponentRegistry::Register<AudioManager>("AudioManager");
+    ComponentRegistry::Register<AddCoinsAnimation>("AddCoinsAnimation");
+    ComponentRegistry::Register<AddCoinAnimation>("AddCoinAnimation");
 }
 
 }  // namespace bm

@@ -1,6 +1,6 @@
 // Steps of the end of attempt owned by level features that come later: following the ball with
-// the camera, the floating hint and reward, the challenge branch, gameplay recording and the win
-// screenshot, and the story tips. Each is called at its place and does nothing yet.
+// the camera, the floating hint and reward, the challenge branch, gameplay recording and the
+// story tips. Each is called at its place and does nothing yet.
 #include "level/game_controller.h"
 
 namespace bm {
@@ -13,7 +13,6 @@ void GameController::GetNearestRebornPoint() {}
 void GameController::ShowContinueDialog() {}
 void GameController::StopRecord() {}
 void GameController::CancleRecord() {}
-void GameController::StartWinScreenshot() {}
 void GameController::ShowNextLevelTip() {}
 
 }  // namespace bm

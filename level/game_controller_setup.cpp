@@ -20,6 +20,7 @@
 #include "framework/reg.h"
 #include "level/game_controller.h"
 #include "platform/platform_utils.h"
+#include "rewards/coin_setter.h"
 #include "screens/hard_level_dialog_context.h"
 #include "screens/limit_remind_dialog.h"
 
@@ -134,6 +135,10 @@ void GameController::SetupUIElements() {
 
     levelProgress = ui ? ui->FindChild("LevelProgress") : nullptr;
     coinText = ComponentAt<Text>(bar, "CoinText");
+    CoinSetter::isPositionRight = false;
+    if (coinText)
+        if (auto* counter = coinText->gameObject()->GetComponent<CoinSetter>())
+            counter->SetPageName(challenge ? "cl" : "game");
 
     if (!challenge) {
         SetShown(inBar("PauseButton"), true);

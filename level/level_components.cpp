@@ -4,6 +4,7 @@
 #include "engine/template/component_registry.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "level/star_progress_setter.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/sensitive_zone.h"
 #include "level/magnify_glass.h"
@@ -19,6 +20,7 @@ constexpr int kSensitiveZoneLayer = 8;
 void RegisterLevelComponents() {
     Layers::SetName(kSensitiveZoneLayer, SensitiveZone::kLayer);
     ComponentRegistry::Register<GameController>("GameController");
+    ComponentRegistry::Register<StarProgressSetter>("StarProgressSetter");
     ComponentRegistry::Register<QuillarcPainter>("QuillarcPainter");
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<MagnifyGlass>("MagnifyGlass");

@@ -1,11 +1,26 @@
 #include "platform/payment_controller.h"
 
+#include "framework/dialogs/loading_dialog.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "platform/android_ad_bridge.h"
 #include "platform/platform_utils.h"
 
 namespace bm {
+
+void PaymentController::StartLoading() {
+    LoadingDialog::StartLoading();
+}
+
+void PaymentController::EndLoading() {
+    LoadingDialog::EndLoading();
+}
+
+void PaymentController::GotoPayment(const std::string& sku, const std::string&) {
+    currentSku_ = sku;
+    PlatformUtils::BuyInk(sku);
+    StartLoading();
+}
 
 void PaymentController::PayRemoveAds() {
     PlatformUtils::PayRemoveAds();

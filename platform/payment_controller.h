@@ -19,6 +19,9 @@ public:
     void Awake() override { instance_ = this; }
 
     // Requests; each opens the loading panel until the store answers.
+    // A coin pack (or any product bought by id); the product stays known until the answer.
+    void GotoPayment(const std::string& sku, const std::string& from);
+    const std::string& currentSku() const { return currentSku_; }
     void PayRemoveAds();
     void PaySuperiorBundle();
     void PayNoAds();
@@ -42,8 +45,10 @@ public:
 private:
     void Failed(const std::string& prefix, const std::string& message);
     // The loading panel of the dialog framework covers the screen while the store works.
-    static void StartLoading() {}
-    static void EndLoading() {}
+    static void StartLoading();
+    static void EndLoading();
+
+    std::string currentSku_;
 
     static inline Weak<PaymentController> instance_;
 };

@@ -81,11 +81,12 @@ TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHom
     struct Case {
         const char* tag;
         const char* refused;
+        bool home;  // false: the level list
     };
-    for (Case c : {Case{"hint_video", "LevelList"}, Case{"stickman", "LevelList"},
-                   Case{"super_bundle", nullptr}, Case{"challenge", "ChallengeList"},
-                   Case{"video_like:3", "LevelList"}, Case{"video_like:0", nullptr},
-                   Case{"reward:coin", nullptr}}) {
+    for (Case c : {Case{"hint_video", nullptr, false}, Case{"stickman", nullptr, false},
+                   Case{"super_bundle", nullptr, true}, Case{"challenge", "ChallengeList", true},
+                   Case{"video_like:3", nullptr, false}, Case{"video_like:0", nullptr, true},
+                   Case{"reward:coin", nullptr, true}}) {
         SCOPED_TRACE(c.tag);
         fs::remove_all(dir_ / "D");
         fs::path shot = dir_ / "home.png";
@@ -98,10 +99,14 @@ TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHom
             EXPECT_TRUE(Said(std::string("scene not found: ") + c.refused + "; staying on Splash"))
                 << Output();
         }
-        // The home page's play button.
+        // The home page's play button, or the level list's header bar.
         auto image = Image::Load(shot);
         ASSERT_TRUE(image);
-        EXPECT_TRUE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73));
+        if (c.home) {
+            EXPECT_TRUE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73));
+        } else {
+            EXPECT_TRUE(Near(image->Pixel(540, 15), 0x2F, 0x3E, 0x46));
+        }
     }
 }
 

@@ -58,7 +58,7 @@ TEST_P(LevelScenesTest, TheHintPathWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstLevels, LevelScenesTest,
-                         ::testing::Values(101, 102, 103, 104, 105, 1),
+                         ::testing::Values(101, 102, 103, 104, 105, 1, 2),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

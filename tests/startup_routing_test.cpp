@@ -30,25 +30,28 @@ protected:
 TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
     struct Case {
         const char* notification;
+        const char* page;     // where the launch ends
         const char* refused;  // the page it would open, not built yet; null when none
         bool rewardHandled;
     };
     const Case cases[] = {
-        {"", nullptr, false},
-        {"hint_video", "LevelList", false},
-        {"stickman", "LevelList", false},
-        {"super_bundle", nullptr, false},
-        {"challenge", "ChallengeList", false},
-        {"video_like:0", nullptr, false},
-        {"video_like:3", "LevelList", false},
-        {"reward:coin", nullptr, true},
+        {"", "Home", nullptr, false},
+        {"hint_video", "LevelList", nullptr, false},
+        {"stickman", "LevelList", nullptr, false},
+        {"super_bundle", "Home", nullptr, false},
+        {"challenge", "Home", "ChallengeList", false},
+        {"video_like:0", "Home", nullptr, false},
+        {"video_like:3", "LevelList", nullptr, false},
+        {"reward:coin", "Home", nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notification);
         ClearLogs();
         Launch(c.notification);
-        EXPECT_EQ(Scene(), "Home");
-        EXPECT_TRUE(Logged("home scene HomeNew does not exist yet; going to Home"));
+        EXPECT_EQ(Scene(), c.page);
+        if (Scene() == "Home") {
+            EXPECT_TRUE(Logged("home scene HomeNew does not exist yet; going to Home"));
+        }
         EXPECT_EQ(Logged("scene not found: "), c.refused != nullptr);
         if (c.refused) {
             EXPECT_TRUE(Logged(std::string("scene not found: ") + c.refused));

@@ -35,6 +35,7 @@ const char* const kCodeKeys[] = {
     "limited",
     "max_score_0",
     "need_more_stars",
+    "next_chapter",
     "only_0_passed",
     "pass_all_levels",
     "remove_ad_5_min_add",

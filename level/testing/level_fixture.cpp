@@ -4,6 +4,7 @@
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/level_components.h"
+#include "rewards/rewards_components.h"
 #include "screens/screens_components.h"
 
 namespace bm {
@@ -52,6 +53,7 @@ void LevelFixture::SetUp() {
     UseAssets(SourceDir() / "tests" / "assets");
     RegisterLevelComponents();
     RegisterScreensComponents();
+    RegisterRewardsComponents();
     SceneNavigator::ResetForTests();
     Dialog::ClearAllDialogs();
 }

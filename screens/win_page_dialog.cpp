@@ -1,0 +1,362 @@
+#include "screens/win_page_dialog.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/c_player_prefs.h"
+#include "data/game_record.h"
+#include "data/image_util.h"
+#include "data/pref_keys.h"
+#include "data/user_behavior_util.h"
+#include "data/user_behaviour.h"
+#include "data/user_strategy.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/template/field_reader.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/effects/add_coins_animation.h"
+#include "framework/events/event_name.h"
+#include "framework/navigation/scene_navigator.h"
+#include "framework/navigation/transition_helper.h"
+#include "framework/reg.h"
+#include "framework/sound/sound_helper.h"
+#include "framework/timer.h"
+#include "level/game_controller.h"
+#include "level/star_progress_setter.h"
+#include "platform/firebase_analytics_util.h"
+#include "platform/platform_utils.h"
+#include "rewards/coin_setter.h"
+#include "screens/drag_threshold_util.h"
+
+namespace bm {
+namespace {
+
+void SetActive(const Weak<GameObject>& o, bool on) {
+    if (o) o->SetActive(on);
+}
+template <class C>
+void SetActive(const Weak<C>& c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
+}  // namespace
+
+void WinPageDialog::Fields(FieldReader& f) {
+    f("backBtn", backBtn)("retryBtn", retryBtn)("noAdsBtn", noAdsBtn);
+    f("navbarCoinText", navbarCoinText)("panelArea", panelArea)("navBar", navBar);
+    f("winContainer", winContainer)("buttonAreaContainer", buttonAreaContainer);
+    f("levelText", levelText)("statusText", statusText);
+    f("star1", star1)("star2", star2)("star3", star3);
+    f("coinRewardText", coinRewardText)("doubleCoinMaskImg", doubleCoinMaskImg);
+    f("coinImage", coinImage)("replayBtn", replayBtn)("replayBtnText", replayBtnText);
+    f("levelsBtn", levelsBtn)("nextLevelBtn", nextLevelBtn)("smallNextBtn", smallNextBtn);
+    f("starProgress", starProgress)("rateUsBtn", rateUsBtn);
+}
+
+void WinPageDialog::PlayShowSound() {
+    if (!dialogContext || !dialogContext->IsWin) {
+        Dialog::PlayShowSound();
+        return;
+    }
+    int stars = dialogContext->StarCount;
+    if (stars < 1 || stars > 3) return;
+    for (int k = 1; k <= stars; ++k)
+        Timer::Schedule(
+            0.35f * k, [] { SoundHelper::Star1(); }, this);
+}
+
+void WinPageDialog::ComputeLevelCoins() {
+    rewardCoin = videoRewardCoin = 0;
+    if (!isWin || !dialogContext) return;
+    int stars = dialogContext->StarCount;
+    if (stars < 1 || stars > 3) return;
+    int high = dialogContext->HistoryHighStar;
+    if (high < 1)
+        rewardCoin = stars == 3 ? 24 : stars == 2 ? 15 : 10;
+    else
+        rewardCoin = std::max(0, 5 * (stars - high));
+    videoRewardCoin = 240;
+}
+
+void WinPageDialog::Show() {
+    if (!dialogContext)
+        dialogContext =
+            WinPageDialogContext(false, 0, 0, 0, false, false, false, GiftType::None, nullptr);
+    Dialog::Show();
+    if (GameObject* events = GameObject::Find("EventSystem"))
+        events->AddComponent<DragThresholdUtil>();
+    isChallenge = SceneNavigator::mIsChallenge;
+    isWin = dialogContext->IsWin;
+    SetActive(winContainer, isWin);
+    if (backBtn) backBtn->onClick.AddListener(this, &WinPageDialog::OnBackClicked);
+    if (retryBtn) retryBtn->onClick.AddListener(this, &WinPageDialog::OnRestartClicked);
+    if (noAdsBtn) noAdsBtn->onClick.AddListener(this, &WinPageDialog::OnNoAdsClicked);
+    ComputeLevelCoins();
+    CoinSetter::isPositionRight = false;
+    int display = GameRecord::GetDisplayLevel(GameRecord::CurrentLevel());
+    bool noAds = display > 20 && CPlayerPrefs::GetBool(PrefKeys::NoAdsEnteryInWinPage, false) &&
+                 !PlatformUtils::IsAdFreeUser() && !PlatformUtils::IsSuperiorBundleUnlocked() &&
+                 !PlatformUtils::IsWeeklySubscribeUnlocked();
+    SetActive(noAdsBtn, noAds);
+    SetNormalLevelUI(display);
+    if (dialogContext->ShowGameCenter) {
+        // Straight to the community sheet: no entrance, so no level coins on this path.
+        ShowStars(dialogContext->StarCount);
+    } else {
+        PlayEntrance();
+    }
+    PlatformUtils::ReportEvent(Tag, "show", "");
+    if (navbarCoinText) navbarCoinText->SetPageName("win");
+}
+
+void WinPageDialog::SetNormalLevelUI(int display) {
+    SetActive(winContainer, isWin);
+    SetActive(buttonAreaContainer, true);
+    auto& bus = Reg::Get().EventDispatcher;
+    if (!isChallenge)
+        bus.AddEventListener(EventName::EVENT_GO_NEXT_LEVEL, this, &WinPageDialog::GoNextLevel);
+    Reg::Get().OnChallengeGuideDialogClose.AddListener(this, &WinPageDialog::OnChallengeGuideClose);
+    listening_ = true;
+    if (!isWin) return;
+    Reg::Get().icClickRetry = false;
+    int stars = dialogContext->StarCount;
+    if (statusText && stars <= 3)
+        statusText->text = stars <= 1 ? "GOOD" : stars == 2 ? "GREAT" : "PERFECT";
+    if (levelText) levelText->text = "LEVEL " + std::to_string(display);
+    bool doubled = UserStrategy::IsDoubleCoinsFuncEnable();
+    if (coinRewardText) {
+        coinRewardText->text = "+" + std::to_string(doubled ? 2 * rewardCoin : rewardCoin);
+        coinRewardText->gameObject()->SetActive(rewardCoin > 0);
+    }
+    SetActive(doubleCoinMaskImg, doubled && rewardCoin > 0);
+    if (replayBtn) {
+        bool three = stars == 3;
+        SetActive(levelsBtn, three);
+        SetActive(replayBtnText, !three);
+        if (three)
+            replayBtn->onClick.AddListener(this, &WinPageDialog::OnLevelListClicked);
+        else
+            replayBtn->onClick.AddListener(this, &WinPageDialog::OnRestartClicked);
+    }
+    SetActive(nextLevelBtn, true);
+    SetActive(smallNextBtn, false);
+    if (nextLevelBtn) nextLevelBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
+    if (smallNextBtn) smallNextBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
+
+    bool rate = UserStrategy::IsShowRateGuide();
+    SetActive(rateUsBtn, rate);
+    if (rate && rateUsBtn) rateUsBtn->onClick.AddListener(this, &WinPageDialog::OnRateUsClicked);
+
+    // The chapter's stars: from 0, then up to what the chapter holds now.
+    auto* bar = starProgress ? starProgress->GetComponent<StarProgressSetter>() : nullptr;
+    const ChapterInfo* chapter = GameRecord::CurrentChapter();
+    if (bar && chapter) {
+        int total = chapter->UnlockNextChapterStarNum();
+        bar->UpdateProgressInfo(true, 0, total);
+        Weak<StarProgressSetter> later(bar);
+        int collected = chapter->Star();
+        Timer::Schedule(
+            stars * 0.2f + 0.1f,
+            [later, collected, total] {
+                if (later) later->UpdateProgressInfo(true, collected, total);
+            },
+            this);
+    }
+}
+
+int WinPageDialog::ShownStars() const {
+    int n = 0;
+    for (const auto* s : {&star1, &star2, &star3})
+        if (*s && (*s)->activeSelf()) ++n;
+    return n;
+}
+
+void WinPageDialog::ShowStars(int count) {
+    const Weak<GameObject>* stars[] = {&star1, &star2, &star3};
+    for (int k = 0; k < 3; ++k) SetActive(*stars[k], count >= k + 1);
+}
+
+void WinPageDialog::PlayEntrance() {
+    tweener = Sequence::Create();
+    if (panelArea) {
+        Color c = panelArea->color;
+        c.a = 0;
+        panelArea->color = c;
+        tweener->Join(Tweens::Fade(*panelArea, 1, 0.3f));
+    }
+    if (navBar) {
+        Vec2 p = navBar->anchoredPosition();
+        navBar->SetAnchoredPosition({p.x, 400});
+        tweener->Join(Tweens::AnchorPosY(*navBar, 0, 0.4f));
+    }
+    tweener->AppendInterval(0);
+    if (rewardCoin > 0) {
+        coinsPending_ = true;
+        Weak<WinPageDialog> self(this);
+        tweener->InsertCallback(0.4f, [self] {
+            if (self) self->StartCoinFlight();
+        });
+    }
+    if (isWin) {
+        int stars = dialogContext->StarCount;
+        ShowStars(0);
+        const Weak<GameObject>* all[] = {&star1, &star2, &star3};
+        for (int k = 0; k < std::min(stars, 3); ++k) {
+            if (!*all[k]) continue;
+            GameObject* star = all[k]->Get();
+            star->SetActive(true);
+            star->transform().SetLocalScale({0, 0, 1});
+            tweener->Insert(0.35f * (k + 1) - 0.2f,
+                            Tweens::Scale(star->transform(), Vec3{1, 1, 1}, 0.3f));
+        }
+    }
+    tweener->SetUnscaledTime().SetLink(gameObject());
+}
+
+void WinPageDialog::StartCoinFlight() {
+    if (!coinsPending_) return;
+    coinsPending_ = false;
+    if (UserStrategy::IsDoubleCoinsFuncEnable()) rewardCoin *= 2;
+    Vec3 from = coinImage ? coinImage->transform().position() : Vec3{0, 0, 0};
+    AddCoinsAnimation::AddCoins(rewardCoin, from, true);
+}
+
+void WinPageDialog::SettleCoins() {
+    if (!coinsPending_) return;
+    coinsPending_ = false;
+    int coins = UserStrategy::IsDoubleCoinsFuncEnable() ? 2 * rewardCoin : rewardCoin;
+    GameRecord::AddCoins(coins);
+}
+
+void WinPageDialog::Update() {
+    if (Input::GetKeyDown(Key::Back)) OnBackClicked();
+}
+
+void WinPageDialog::OnNextLevelClicked() {
+    if (isButtonClickLocked) return;
+    int order = GameRecord::CurrentLevel();
+    std::string name = GameRecord::GetLevelName(order);
+    int retries = UserBehaviour::Instance().GetRetryCount(order);
+    int hints = UserBehaviour::Instance().GetUseHintCount(order);
+    const ChapterInfo* chapter = GameRecord::GetChapterByLevel(order);
+    if (order + 1 > GameRecord::MaxLevelCount()) {
+        SceneNavigator::GotoChapterList(true);
+    } else if (!GameRecord::IsTutorialLevel(order) && chapter && chapter->GetLastLevel() == order) {
+        SceneNavigator::GotoLevel(order + 1, true);
+        Reg::Get().isShowNewChapterInfo = true;
+        GameRecord::retryCount = 0;
+    } else if (dialogContext && dialogContext->EndDuration > 0) {
+        Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_SHOW_ENDING);
+        if (TransitionHelper* helper = TransitionHelper::instance())
+            Timer::ScheduleRealtime(
+                dialogContext->EndDuration,
+                [] { SceneNavigator::GotoLevel(GameRecord::CurrentLevel() + 1, true); }, helper);
+        else
+            SceneNavigator::GotoLevel(order + 1, true);  // no persistent owner to wait on
+    } else {
+        SceneNavigator::GotoLevel(order + 1, true);
+    }
+    Close();
+    UserBehaviorUtil::TrackUserBehavior("win", "next", name);
+    nlohmann::ordered_json params;
+    params["level_name"] = name;
+    params["retry_times"] = retries;
+    params["use_hint_count"] = hints;
+    params["coin_volume"] = GameRecord::CoinsVolume();
+    FirebaseAnalyticsUtil::SendEvent("next", params.dump());
+}
+
+void WinPageDialog::GoNextLevel(const AppEvent<>&) {
+    OnNextLevelClicked();
+}
+
+void WinPageDialog::OnChallengeGuideClose() {
+    SceneNavigator::GotoLevel(GameRecord::CurrentLevel() + 1, true);
+    Close();
+}
+
+void WinPageDialog::OnBackClicked() {
+    if (isButtonClickLocked) return;
+    Close();
+    SceneNavigator::GoBack();
+    UserBehaviorUtil::TrackUserBehavior("win", "back", true);
+}
+
+void WinPageDialog::OnRestartClicked() {
+    if (isButtonClickLocked) return;
+    OnReplayClicked();
+    UserBehaviorUtil::TrackUserBehavior("win", "retry", true);
+}
+
+void WinPageDialog::OnReplayClicked() {
+    if (isButtonClickLocked) return;
+    Close();
+    GameController* level = GameController::Instance();
+    SceneNavigator::RefreshLevel(GameRecord::CurrentLevel(), level && level->hasShownHint());
+    UserStrategy::RecordCurLevelFailureTimes(true);
+}
+
+void WinPageDialog::OnLevelListClicked() {
+    if (isButtonClickLocked) return;
+    SoundHelper::Button();
+    SceneNavigator::GotoLevelList(false, GameRecord::CurrentLevel());
+    Close();
+}
+
+void WinPageDialog::OnNoAdsClicked() {
+    if (isButtonClickLocked) return;
+    DialogUtil::ShowDialog("SuperiorBundleDialog");
+    PlatformUtils::ReportRealTimeEvent("vip", "win", "click");
+    UserBehaviorUtil::TrackUserBehavior("win", "vip", true);
+}
+
+void WinPageDialog::OnRateUsClicked() {
+    if (isButtonClickLocked) return;
+    if (rateUsBtn) rateUsBtn->SetInteractable(false);
+    UserStrategy::RecordRateBtnClicked();
+    PlatformUtils::RecordGameWinForRating();
+    PlatformUtils::ShowRatingIfNecessary();
+    Weak<GameObject> origin = rateUsBtn ? rateUsBtn->gameObject() : nullptr;
+    Timer::Schedule(
+        0.5f,
+        [origin] {
+            Vec3 from = origin ? origin->transform().position() : Vec3{0, 0, 0};
+            AddCoinsAnimation::AddCoins(50, from, true);
+        },
+        this);
+    UserBehaviorUtil::TrackUserBehavior("win", "rateus", true);
+}
+
+void WinPageDialog::OnShopClicked() {
+    if (isButtonClickLocked) return;
+    DialogUtil::ShowDialog("ShopDialog");
+}
+
+void WinPageDialog::UnbindButtons() {
+    for (const Weak<Button>* b : {&backBtn, &retryBtn, &nextLevelBtn, &smallNextBtn, &replayBtn})
+        if (*b) (*b)->onClick.RemoveAllListeners();
+}
+
+void WinPageDialog::Close() {
+    SettleCoins();
+    if (tweener) tweener->Kill();
+    UnbindButtons();
+    Dialog::Close();
+    PlatformUtils::DeleteSharedVideoFile(ImageUtil::GetVideoFilePath());
+}
+
+void WinPageDialog::OnDestroy() {
+    SettleCoins();
+    if (!listening_ || !Reg::exists()) return;
+    Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_GO_NEXT_LEVEL, this,
+                                                   &WinPageDialog::GoNextLevel);
+    Reg::Get().OnChallengeGuideDialogClose.RemoveListener(this,
+                                                          &WinPageDialog::OnChallengeGuideClose);
+}
+
+}  // namespace bm

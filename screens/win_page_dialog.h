@@ -1,0 +1,95 @@
+#pragma once
+// The result page after a won level: level number, status word, stars, the level coins (credited
+// by a coin flight onto the page's counter), and the way on: next level, the level list, replay.
+
+#include <memory>
+#include <string>
+
+#include "data/gift_type.h"
+#include "engine/core/object.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/events/app_event.h"
+#include "screens/win_page_dialog_context.h"
+
+namespace bm {
+
+class Button;
+class CoinSetter;
+class GameObject;
+class RectTransform;
+class Sequence;
+class Text;
+class UiImage;
+
+class WinPageDialog : public TypedDialog<WinPageDialogContext> {
+public:
+    static constexpr const char* kName = "WinPageDialog";
+    static constexpr const char* Tag = "winpage";
+
+    Weak<Button> backBtn;
+    Weak<Button> retryBtn;
+    Weak<Button> noAdsBtn;
+    Weak<CoinSetter> navbarCoinText;
+    Weak<UiImage> panelArea;
+    Weak<RectTransform> navBar;
+    Weak<GameObject> winContainer;
+    Weak<GameObject> buttonAreaContainer;
+    Weak<Text> levelText;
+    Weak<Text> statusText;
+    Weak<GameObject> star1, star2, star3;
+    Weak<Text> coinRewardText;
+    Weak<GameObject> doubleCoinMaskImg;
+    Weak<GameObject> coinImage;
+    Weak<Button> replayBtn;
+    Weak<GameObject> replayBtnText;
+    Weak<GameObject> levelsBtn;
+    Weak<Button> nextLevelBtn;
+    Weak<Button> smallNextBtn;
+    Weak<GameObject> starProgress;
+    Weak<Button> rateUsBtn;
+
+    void Fields(FieldReader& f) override;
+    void PlayShowSound() override;
+    void Show() override;
+    void Close() override;
+    bool Closable() const override { return false; }
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnBackClicked();
+    void OnRestartClicked();
+    void OnReplayClicked();
+    void OnLevelListClicked();
+    void OnNextLevelClicked();
+    void OnNoAdsClicked();
+    void OnShopClicked();
+    void OnRateUsClicked();
+    void GoNextLevel(const AppEvent<>& e);
+    void OnChallengeGuideClose();
+
+    int RewardCoin() const { return rewardCoin; }
+    int ShownStars() const;
+
+private:
+    void ComputeLevelCoins();
+    void SetNormalLevelUI(int display);
+    void PlayEntrance();
+    void ShowStars(int count);
+    void StartCoinFlight();
+    // Coins not yet handed to a flight are credited at once when the page goes.
+    void SettleCoins();
+    void UnbindButtons();
+
+    bool isWin = false;
+    bool isChallenge = false;
+    int rewardCoin = 0;
+    int videoRewardCoin = 0;
+    bool isButtonClickLocked = false;
+    bool isClickAd = false;
+    GiftType mCurGiftType = GiftType::Coin_240;
+    std::shared_ptr<Sequence> tweener;
+    bool coinsPending_ = false;
+    bool listening_ = false;
+};
+
+}  // namespace bm

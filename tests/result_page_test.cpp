@@ -1,0 +1,188 @@
+// The result page over a won level: stars, status word, the level coins credited once by their
+// flight to the page's counter, also when the page or the scene goes before the flight ends.
+#include <gtest/gtest.h>
+
+#include "data/c_player_prefs.h"
+#include "data/game_record.h"
+#include "data/user_strategy.h"
+#include "engine/core/world.h"
+#include "engine/template/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/effects/add_coins_animation.h"
+#include "framework/events/event_name.h"
+#include "framework/navigation/transition_helper.h"
+#include "framework/reg.h"
+#include "level/star_progress_setter.h"
+#include "rewards/coin_setter.h"
+#include "screens/win_page_dialog.h"
+#include "tests/game_scenes_fixture.h"
+
+namespace bm {
+namespace {
+
+class ResultPageTest : public GameScenesFixture {
+protected:
+    // Level 6 (the first level after the tutorial) won with these stars.
+    WinPageDialog* OpenPage(int highStar, int stars) {
+        StartGame();
+        GameRecord::SetCoinsVolume(0);
+        GameRecord::SetMaxPassedLevel(6);
+        GameRecord::SetCurrentLevel(6);
+        OpenLevel(1);
+        while (Dialog::TryCloseDialog()) Steps(1);
+        WinPageDialogContext context(true, 40, highStar, stars, false, false, false, GiftType::None,
+                                     nullptr);
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        return Page();
+    }
+    static WinPageDialog* Page() {
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* p = dynamic_cast<WinPageDialog*>(d)) return p;
+        return nullptr;
+    }
+    static int Coins() { return static_cast<int>(GameRecord::CoinsVolume()); }
+};
+
+TEST_F(ResultPageTest, StarsStatusAndLevelCoinsCreditedOnce) {
+    struct Case {
+        int highStar, stars;
+        const char* status;
+        int coins;
+    };
+    for (Case c : {Case{0, 2, "GREAT", 15}, Case{0, 3, "PERFECT", 24}, Case{0, 1, "GOOD", 10},
+                   Case{1, 3, "PERFECT", 10}, Case{2, 2, "GREAT", 0}}) {
+        SCOPED_TRACE(std::to_string(c.highStar) + " -> " + std::to_string(c.stars));
+        OpenPage(c.highStar, c.stars);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->RewardCoin(), c.coins);
+        EXPECT_EQ(page->statusText->text, c.status);
+        EXPECT_EQ(page->levelText->text, "LEVEL 1");
+        EXPECT_EQ(page->coinRewardText->gameObject()->activeSelf(), c.coins > 0);
+        if (c.coins > 0) {
+            EXPECT_EQ(page->coinRewardText->text, "+" + std::to_string(c.coins));
+        }
+        StepsFor(0.3f);
+        EXPECT_EQ(Coins(), 0);  // nothing before the coins land
+        StepsFor(3);
+        EXPECT_EQ(page->ShownStars(), c.stars);
+        EXPECT_EQ(page->starProgress->GetComponent<StarProgressSetter>()->CurrentProgress(),
+                  GameRecord::CurrentChapter()->Star());
+        EXPECT_EQ(Coins(), c.coins);
+        EXPECT_EQ(page->navbarCoinText->PageName(), "win");
+        auto* label = page->navbarCoinText->gameObject()->GetComponent<Text>();
+        EXPECT_EQ(label->text, c.coins > 0 ? std::to_string(c.coins) : "");
+        StepsFor(2);
+        EXPECT_EQ(Coins(), c.coins);
+        page->Close();
+        Steps(2);
+        EXPECT_EQ(Coins(), c.coins);
+    }
+}
+
+TEST_F(ResultPageTest, LevelCoinsSurviveASceneChangeOrAQuickNext) {
+    struct Case {
+        const char* what;
+        float after;  // seconds on the page before it goes
+        bool sceneChange;
+    };
+    for (Case c : {Case{"scene change mid-flight", 0.8f, true},
+                   Case{"scene change before the flight", 0.1f, true},
+                   Case{"next before the flight", 0.1f, false}}) {
+        SCOPED_TRACE(c.what);
+        OpenPage(0, 2);
+        ASSERT_NE(Page(), nullptr);
+        StepsFor(c.after);
+        EXPECT_EQ(Coins(), 0);
+        if (c.sceneChange)
+            ASSERT_TRUE(LoadScene("LevelList"));
+        else
+            Page()->OnNextLevelClicked();
+        StepsFor(3);
+        EXPECT_EQ(Coins(), 15);
+        StepsFor(2);
+        EXPECT_EQ(Coins(), 15);
+    }
+}
+
+TEST_F(ResultPageTest, ReplayTurnsIntoTheLevelListAtThreeStarsAndNextWaitsForTheEnding) {
+    struct Case {
+        int stars;
+        const char* press;  // "replay" or "next"
+        float endDuration;
+        float waitBefore;   // seconds after the press with the level still showing
+        const char* scene;  // where the player is 3 s after the press
+    };
+    for (Case c : {Case{3, "replay", 0, 0, "LevelList"}, Case{2, "replay", 0, 0, "Level1"},
+                   Case{2, "next", 0, 0, "Level2"}, Case{2, "next", 2.5f, 2.0f, "Level2"}}) {
+        SCOPED_TRACE(std::string(c.press) + " " + std::to_string(c.stars) + " stars, ending " +
+                     std::to_string(c.endDuration));
+        StartGame();
+        if (!TransitionHelper::instance())  // the splash's object kept across scenes
+            World::Get().DontDestroyOnLoad(Templates::Instantiate("Prefabs/TransitionHelper"));
+        GameRecord::SetMaxPassedLevel(6);
+        GameRecord::SetCurrentLevel(6);
+        OpenLevel(1);
+        while (Dialog::TryCloseDialog()) Steps(1);
+        WinPageDialogContext context(true, 40, 0, c.stars, false, false, false, GiftType::None,
+                                     nullptr);
+        context.EndDuration = c.endDuration;
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->levelsBtn->activeSelf(), c.stars == 3);
+        EXPECT_EQ(page->replayBtnText->activeSelf(), c.stars != 3);
+        StepsFor(0.5f);
+        if (std::string(c.press) == "replay")
+            page->replayBtn->onClick.Invoke();
+        else
+            page->nextLevelBtn->onClick.Invoke();
+        Steps(1);
+        EXPECT_EQ(Page(), nullptr);  // the page goes at once
+        if (c.waitBefore > 0) {
+            StepsFor(c.waitBefore);
+            EXPECT_EQ(World::Get().activeSceneName(), "Level1");
+        }
+        StepsFor(3 - c.waitBefore);
+        EXPECT_EQ(World::Get().activeSceneName(), c.scene);
+    }
+}
+
+TEST_F(ResultPageTest, EachShowRaisesTheDragThresholdForTheScreenDensity) {
+    OpenPage(0, 1);
+    auto* events = GameObject::Find("EventSystem")->GetComponent<EventSystem>();
+    Steps(1);
+    // 420 dots per inch: 10 x 420 / 160.
+    EXPECT_EQ(events->pixelDragThreshold, 26);
+}
+
+TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
+    for (int display : {33, 32}) {
+        SCOPED_TRACE(display);
+        StartData(Config(display));
+        GameRecord::SetCoinsVolume(0);
+        int order = GameRecord::GetOrderById(kLevelId);
+        GameRecord::SetMaxPassedLevel(order);
+        GameRecord::SetCurrentLevel(order);
+        ASSERT_TRUE(LoadScene("LevelList"));
+        Steps(2);
+        WinPageDialogContext context(true, 40, 3, 3, false, false, false, GiftType::None, nullptr);
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->rateUsBtn->gameObject()->activeSelf(), display == 33);
+        if (display != 33) continue;
+        page->rateUsBtn->onClick.Invoke();
+        EXPECT_FALSE(page->rateUsBtn->interactable);  // a second tap does not reach it
+        EXPECT_EQ(CPlayerPrefs::GetInt("rate_btn_clicked", 0), 1);
+        StepsFor(3);
+        EXPECT_EQ(Coins(), 50);
+        EXPECT_FALSE(UserStrategy::IsShowRateGuide());
+    }
+}
+
+}  // namespace
+}  // namespace bm
