@@ -1,7 +1,7 @@
 #include "engine/engine_components.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/animator/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/finger_follower.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/distance_joint_2d.h"

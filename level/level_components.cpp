@@ -4,13 +4,13 @@
 #include "engine/template/component_registry.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
-#include "level/star_progress_setter.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/sensitive_zone.h"
 #include "level/magnify_glass.h"
 #include "level/pen.h"
 #include "level/quillarc_painter.h"
 #include "level/resize_camera.h"
+#include "level/star_progress_setter.h"
 
 namespace bm {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/audio/audio.h"
 #include "engine/animator/animator_system.h"
+#include "engine/audio/audio.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
