@@ -58,6 +58,7 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("levelsBtn", levelsBtn)("nextLevelBtn", nextLevelBtn)("smallNextBtn", smallNextBtn);
     f("starProgress", starProgress)("rateUsBtn", rateUsBtn);
     f("superiorBundleEntry", superiorBundleEntry)("superiorBundleEffect", superiorBundleEffect);
+    f("contentContainer", contentContainer);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -169,6 +170,13 @@ void WinPageDialog::SetNormalLevelUI(int display) {
                 if (later) later->UpdateProgressInfo(true, collected, total);
             },
             this);
+    }
+
+    // Wide screens (4:3 and the like) have less height to spare for the content.
+    if (contentContainer && Screen::width() > 0 &&
+        Screen::height() * 1080 / Screen::width() <= 1440) {
+        Vec2 size = contentContainer->sizeDelta();
+        contentContainer->SetSizeDelta({size.x, size.y - 180});
     }
 }
 

@@ -50,6 +50,7 @@ public:
     Weak<Button> rateUsBtn;
     Weak<Button> superiorBundleEntry;
     Weak<ParticleSystem> superiorBundleEffect;
+    Weak<RectTransform> contentContainer;
 
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;

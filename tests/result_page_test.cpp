@@ -6,10 +6,12 @@
 #include "data/game_record.h"
 #include "data/user_strategy.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/particle_system.h"
 #include "engine/template/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
@@ -158,6 +160,27 @@ TEST_F(ResultPageTest, EachShowRaisesTheDragThresholdForTheScreenDensity) {
     Steps(1);
     // 420 dots per inch: 10 x 420 / 160.
     EXPECT_EQ(events->pixelDragThreshold, 26);
+}
+
+TEST_F(ResultPageTest, ShortScreensShrinkTheContentBy180) {
+    struct Shape {
+        int width, height;
+        bool shrinks;
+    };
+    for (Shape s : {Shape{1080, 1920, false}, Shape{1536, 2048, true}, Shape{1440, 1920, true},
+                    Shape{1080, 1441, false}, Shape{1080, 2400, false}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Screen::Set(s.width, s.height, 420);
+        WinPageDialog* page = OpenPage(0, 2);
+        ASSERT_NE(page, nullptr);
+        Steps(1);
+        auto* root = page->gameObject()->GetComponent<RectTransform>();
+        float full = root->rect().height;
+        EXPECT_FLOAT_EQ(page->contentContainer->rect().height, full - (s.shrinks ? 180 : 0));
+        page->Close();
+        Steps(1);
+    }
+    Screen::Set(1080, 1920, 420);
 }
 
 TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
