@@ -55,6 +55,10 @@ public:
     // The result page's rate entry: display level 33 or 63 outside the tutorial, never clicked.
     static bool IsShowRateGuide();
     static void RecordRateBtnClicked();
+    // The bundle entry in place of the reward button: display level 30, 40 or 50, the bundle not
+    // hidden remotely nor owned, its guide already shown, and neither the rate entry nor the
+    // reward button due.
+    static bool IsShowFloatSuperBundle();
 
     // Lets the next Launch count again (tests of a new process).
     static void ResetForTests() {

@@ -1,7 +1,10 @@
 #include "data/c_player_prefs.h"
+#include "data/config_controller.h"
 #include "data/game_record.h"
+#include "data/gift_manager.h"
 #include "data/pref_keys.h"
 #include "data/user_strategy.h"
+#include "platform/platform_utils.h"
 
 namespace bm {
 
@@ -16,6 +19,15 @@ bool UserStrategy::IsShowRateGuide() {
 void UserStrategy::RecordRateBtnClicked() {
     CPlayerPrefs::SetInt(PrefKeys::RateBtnClicked, 1);
     CPlayerPrefs::Save();
+}
+
+bool UserStrategy::IsShowFloatSuperBundle() {
+    if (ConfigController::IsVIPFuncHide() || IsShowRateGuide()) return false;
+    if (GiftManager::Instance().IsShowWinpageVideoButton()) return false;
+    if (PlatformUtils::IsSuperiorBundleUnlocked() || !CPlayerPrefs::IsSuperiorBundleGuideShow())
+        return false;
+    int display = GameRecord::GetDisplayLevel(GameRecord::CurrentLevel());
+    return display == 30 || display == 40 || display == 50;
 }
 
 }  // namespace bm

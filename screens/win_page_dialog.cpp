@@ -11,6 +11,7 @@
 #include "data/user_strategy.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/particle_system.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
@@ -56,6 +57,8 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("coinImage", coinImage)("replayBtn", replayBtn)("replayBtnText", replayBtnText);
     f("levelsBtn", levelsBtn)("nextLevelBtn", nextLevelBtn)("smallNextBtn", smallNextBtn);
     f("starProgress", starProgress)("rateUsBtn", rateUsBtn);
+    f("superiorBundleEntry", superiorBundleEntry)("superiorBundleEffect", superiorBundleEffect);
+    f("contentContainer", contentContainer);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -151,6 +154,7 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     bool rate = UserStrategy::IsShowRateGuide();
     SetActive(rateUsBtn, rate);
     if (rate && rateUsBtn) rateUsBtn->onClick.AddListener(this, &WinPageDialog::OnRateUsClicked);
+    if (!rate && UserStrategy::IsShowFloatSuperBundle()) ShowSuperBundleEntry();
 
     // The chapter's stars: from 0, then up to what the chapter holds now.
     auto* bar = starProgress ? starProgress->GetComponent<StarProgressSetter>() : nullptr;
@@ -167,6 +171,45 @@ void WinPageDialog::SetNormalLevelUI(int display) {
             },
             this);
     }
+
+    // Wide screens (4:3 and the like) have less height to spare for the content.
+    if (contentContainer && Screen::width() > 0 &&
+        Screen::height() * 1080 / Screen::width() <= 1440) {
+        Vec2 size = contentContainer->sizeDelta();
+        contentContainer->SetSizeDelta({size.x, size.y - 180});
+    }
+}
+
+void WinPageDialog::ShowSuperBundleEntry() {
+    if (!superiorBundleEntry) return;
+    SetActive(superiorBundleEntry, true);
+    superiorBundleEntry->onClick.AddListener(this, &WinPageDialog::OnVIPEntryClicked);
+    CPlayerPrefs::RecordSuperBundleEntryShowCount();
+    PlayVideoButtonAnim(*superiorBundleEntry);
+    if (superiorBundleEffect) {
+        superiorBundleEffect->gameObject()->SetActive(true);
+        superiorBundleEffect->Play();
+    }
+    PlatformUtils::ReportRealTimeEvent("super_bundle", "win_button", "show");
+}
+
+void WinPageDialog::PlayVideoButtonAnim(Button& button) {
+    StopVideoButtonAnim();
+    Transform& t = button.gameObject()->transform();
+    t.SetLocalScale({1, 1, 1});
+    videoBtnAnim = Sequence::Create();
+    videoBtnAnim->AppendInterval(2);
+    for (int k = 0; k < 2; ++k) {
+        videoBtnAnim->Append(Tweens::Scale(t, 1.1f, 0.2f));
+        videoBtnAnim->Append(Tweens::Scale(t, 1.0f, 0.2f));
+        videoBtnAnim->AppendInterval(0.1f);
+    }
+    videoBtnAnim->SetLoops(-1).SetLink(button.gameObject());
+}
+
+void WinPageDialog::StopVideoButtonAnim() {
+    if (videoBtnAnim) videoBtnAnim->Kill();
+    videoBtnAnim.reset();
 }
 
 int WinPageDialog::ShownStars() const {
@@ -315,6 +358,15 @@ void WinPageDialog::OnNoAdsClicked() {
     UserBehaviorUtil::TrackUserBehavior("win", "vip", true);
 }
 
+void WinPageDialog::OnVIPEntryClicked() {
+    if (isButtonClickLocked) return;
+    DialogUtil::ShowDialog("SuperiorBundleDialog");
+    SetActive(superiorBundleEntry, false);
+    StopVideoButtonAnim();
+    PlatformUtils::ReportRealTimeEvent("vip", "win_button", "click");
+    UserBehaviorUtil::TrackUserBehavior("win", "win_vip_entry", true);
+}
+
 void WinPageDialog::OnRateUsClicked() {
     if (isButtonClickLocked) return;
     if (rateUsBtn) rateUsBtn->SetInteractable(false);
@@ -352,6 +404,7 @@ void WinPageDialog::Close() {
 
 void WinPageDialog::OnDestroy() {
     SettleCoins();
+    StopVideoButtonAnim();
     if (!listening_ || !Reg::exists()) return;
     Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_GO_NEXT_LEVEL, this,
                                                    &WinPageDialog::GoNextLevel);

@@ -16,6 +16,7 @@ namespace bm {
 class Button;
 class CoinSetter;
 class GameObject;
+class ParticleSystem;
 class RectTransform;
 class Sequence;
 class Text;
@@ -47,6 +48,9 @@ public:
     Weak<Button> smallNextBtn;
     Weak<GameObject> starProgress;
     Weak<Button> rateUsBtn;
+    Weak<Button> superiorBundleEntry;
+    Weak<ParticleSystem> superiorBundleEffect;
+    Weak<RectTransform> contentContainer;
 
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;
@@ -64,6 +68,7 @@ public:
     void OnNoAdsClicked();
     void OnShopClicked();
     void OnRateUsClicked();
+    void OnVIPEntryClicked();
     void GoNextLevel(const AppEvent<>& e);
     void OnChallengeGuideClose();
 
@@ -79,6 +84,10 @@ private:
     // Coins not yet handed to a flight are credited at once when the page goes.
     void SettleCoins();
     void UnbindButtons();
+    void ShowSuperBundleEntry();
+    // The looping nudge that draws the eye to an offer button.
+    void PlayVideoButtonAnim(Button& button);
+    void StopVideoButtonAnim();
 
     bool isWin = false;
     bool isChallenge = false;
@@ -88,6 +97,7 @@ private:
     bool isClickAd = false;
     GiftType mCurGiftType = GiftType::Coin_240;
     std::shared_ptr<Sequence> tweener;
+    std::shared_ptr<Sequence> videoBtnAnim;
     bool coinsPending_ = false;
     bool listening_ = false;
 };

@@ -6,9 +6,12 @@
 #include "data/game_record.h"
 #include "data/user_strategy.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/particle_system.h"
 #include "engine/template/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
@@ -159,6 +162,27 @@ TEST_F(ResultPageTest, EachShowRaisesTheDragThresholdForTheScreenDensity) {
     EXPECT_EQ(events->pixelDragThreshold, 26);
 }
 
+TEST_F(ResultPageTest, ShortScreensShrinkTheContentBy180) {
+    struct Shape {
+        int width, height;
+        bool shrinks;
+    };
+    for (Shape s : {Shape{1080, 1920, false}, Shape{1536, 2048, true}, Shape{1440, 1920, true},
+                    Shape{1080, 1441, false}, Shape{1080, 2400, false}}) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        Screen::Set(s.width, s.height, 420);
+        WinPageDialog* page = OpenPage(0, 2);
+        ASSERT_NE(page, nullptr);
+        Steps(1);
+        auto* root = page->gameObject()->GetComponent<RectTransform>();
+        float full = root->rect().height;
+        EXPECT_FLOAT_EQ(page->contentContainer->rect().height, full - (s.shrinks ? 180 : 0));
+        page->Close();
+        Steps(1);
+    }
+    Screen::Set(1080, 1920, 420);
+}
+
 TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
     for (int display : {33, 32}) {
         SCOPED_TRACE(display);
@@ -181,6 +205,74 @@ TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
         StepsFor(3);
         EXPECT_EQ(Coins(), 50);
         EXPECT_FALSE(UserStrategy::IsShowRateGuide());
+    }
+}
+
+TEST_F(ResultPageTest, TheBundleEntryShowsOnItsLevelsOnlyAndOpensTheBundleOffer) {
+    struct Case {
+        const char* what;
+        int display;
+        bool guideShown, owned, vipHidden;
+        bool shown;
+    };
+    for (Case c : {Case{"display 40", 40, true, false, false, true},
+                   Case{"display 30", 30, true, false, false, true},
+                   Case{"display 50", 50, true, false, false, true},
+                   Case{"display 41", 41, true, false, false, false},
+                   Case{"display 20", 20, true, false, false, false},
+                   Case{"guide not shown yet", 40, false, false, false, false},
+                   Case{"bundle owned", 40, true, true, false, false},
+                   Case{"hidden remotely", 40, true, false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json answers =
+            nlohmann::json::array({{{"class", "KorvelPlayerActivity"},
+                                    {"method", "isSuperBundleGuideShow"},
+                                    {"answer", c.guideShown}},
+                                   {{"class", "KorvelPlayerActivity"},
+                                    {"method", "isSuperiorBundleUnlocked"},
+                                    {"answer", c.owned}},
+                                   {{"class", "KorvelPlayerActivity"},
+                                    {"method", "getConfigString"},
+                                    {"answer", c.vipHidden ? R"({"disable_vip": 1})" : "{}"}}});
+        StartScript(nlohmann::json{{"answers", answers}}.dump());
+        StartData(Config(c.display));
+        int order = GameRecord::GetOrderById(kLevelId);
+        GameRecord::SetMaxPassedLevel(order);
+        GameRecord::SetCurrentLevel(order);
+        ASSERT_TRUE(LoadScene("LevelList"));
+        Steps(2);
+        auto realTime = [this](const char* action, const char* label) {
+            int n = 0;
+            for (auto& call : CallsOf("sendRealTimeEvents"))
+                if (call["args"][1] == action && call["args"][2] == label) ++n;
+            return n;
+        };
+        int shows = realTime("win_button", "show"), clicks = realTime("win_button", "click");
+        int counted = CPlayerPrefs::GetInt("show_superior_bundle_entry_count", 0);
+        WinPageDialogContext context(true, 40, 0, 2, false, false, false, GiftType::None, nullptr);
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        GameObject* entry = page->superiorBundleEntry->gameObject();
+        EXPECT_EQ(entry->activeInHierarchy(), c.shown);
+        EXPECT_EQ(CPlayerPrefs::GetInt("show_superior_bundle_entry_count", 0) - counted,
+                  c.shown ? 1 : 0);
+        EXPECT_EQ(page->superiorBundleEffect->isPlaying(), c.shown);
+        EXPECT_EQ(realTime("win_button", "show") - shows, c.shown ? 1 : 0);
+        if (!c.shown) continue;
+        // The nudge: still for two seconds, then a swell.
+        StepsFor(1.9f);
+        EXPECT_FLOAT_EQ(entry->transform().localScale().x, 1);
+        StepsFor(0.3f);
+        EXPECT_GT(entry->transform().localScale().x, 1.02f);
+        page->superiorBundleEntry->onClick.Invoke();
+        EXPECT_FALSE(entry->activeSelf());
+        EXPECT_EQ(realTime("win_button", "click") - clicks, 1);
+        EXPECT_TRUE(Logged("SuperiorBundleDialog"));  // no such dialog yet: it says so, no crash
+        float scale = entry->transform().localScale().x;
+        StepsFor(3);
+        EXPECT_FLOAT_EQ(entry->transform().localScale().x, scale);  // the nudge stopped
+        EXPECT_EQ(Page(), page);  // the page stays under the offer
     }
 }
 
