@@ -7,6 +7,8 @@
 #include "framework/dialogs/toast.h"
 #include "framework/effects/add_coin_animation.h"
 #include "framework/effects/add_coins_animation.h"
+#include "framework/effects/coin_canvas.h"
+#include "framework/effects/coins_gain_anim.h"
 #include "framework/localization/lang_dialog.h"
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/dont_destroy_loader.h"
@@ -32,6 +34,9 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<AudioManager>("AudioManager");
     ComponentRegistry::Register<AddCoinsAnimation>("AddCoinsAnimation");
     ComponentRegistry::Register<AddCoinAnimation>("AddCoinAnimation");
+    ComponentRegistry::Register<CoinsGainAnim>("CoinsGainAnim");
+    MethodBindings::Register<CoinsGainAnim>("CoinsGainAnim", "Fly", &CoinsGainAnim::Fly);
+    ComponentRegistry::Register<CoinCanvas>("CoinCanvas");
 }
 
 }  // namespace bm
