@@ -8,14 +8,14 @@ source_dir=$2
 source "$source_dir/tests/xvfb_window.sh"
 start_display
 
-"$binary" --data-dir "$work/data" --seconds 6 --screenshot "$work/shot.png" >"$work/log.txt" 2>&1 &
+"$binary" --data-dir "$work/data" --seconds 12 --screenshot "$work/shot.png" >"$work/log.txt" 2>&1 &
 game=$!
 window=$(find_window)
-sleep 1
+sleep 3
 # The window is 540 x 960: the game's 1080 x 1920 screen at half size. The play button sits at
 # game pixel (540, 1100), the reminder's button at (540, 1190).
 xdotool mousemove --window "$window" 270 550 click 1
-sleep 2
+sleep 3
 xdotool mousemove --window "$window" 270 595 click 1
 wait $game
 

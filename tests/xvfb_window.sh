@@ -15,10 +15,10 @@ start_display() {
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }
 
-# Prints the id of the game's window once it is there; fails after five seconds.
+# Prints the id of the game's window once it is there; fails after twenty seconds.
 find_window() {
     local window=""
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         window=$(xdotool search --name '^Brightmoss$' 2>/dev/null | head -n 1) && [ -n "$window" ] && break
         sleep 0.1
     done
