@@ -13,31 +13,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/program_fixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class AndroidSideE2eTest : public ::testing::Test {
+class AndroidSideE2eTest : public bm::ProgramFixture {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("bm-e2e-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs brightmoss headless with these arguments; its exit code.
-    int Run(const std::string& args) {
-        std::string cmd = std::string(BM_GAME_BINARY) + " --headless " + args + " > " +
-                          (dir_ / "out.txt").string() + " 2>&1";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output() {
-        std::ifstream in(dir_ / "out.txt");
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    int Run(const std::string& args) { return RunProgram("--headless " + args); }
     std::vector<json> Lines(const fs::path& file) {
         std::vector<json> out;
         std::ifstream in(file);
@@ -50,7 +36,6 @@ protected:
         for (auto& l : Lines(file)) out.push_back(l["method"]);
         return out;
     }
-    fs::path dir_;
 };
 
 // The registry's folders, then the splash: the game data's start-up (the challenge file, the

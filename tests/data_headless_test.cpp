@@ -11,39 +11,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/program_fixture.h"
+
 namespace bm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class DataHeadlessTest : public ::testing::Test {
+class DataHeadlessTest : public ProgramFixture {
 protected:
+    // The data folder does not exist before the first run.
     void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("bm-data-e2e-" + std::to_string(rd()));
+        ProgramFixture::SetUp();
+        data_ = dir_ / "D";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string Run(int& exitCode) {
-        std::string command = (fs::path(BM_BINARY_DIR) / "brightmoss").string() +
-                              " --headless --android-side off --frames 30 --data-dir " +
-                              dir_.string() + " 2>&1";
-        std::string output;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return output;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
-        int status = pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return output;
+        exitCode =
+            RunProgram("--headless --android-side off --frames 30 --data-dir " + data_.string());
+        return Output();
     }
 
     nlohmann::json Prefs() {
-        std::ifstream in(dir_ / "prefs.json");
+        std::ifstream in(data_ / "prefs.json");
         return nlohmann::json::parse(in, nullptr, false);
     }
 
-    fs::path dir_;
+    fs::path data_;
 };
 
 TEST_F(DataHeadlessTest, AnEmptyDataFolderStartsAndIsReadBack) {
@@ -54,7 +48,7 @@ TEST_F(DataHeadlessTest, AnEmptyDataFolderStartsAndIsReadBack) {
     ASSERT_TRUE(prefs.is_object()) << first;
     EXPECT_EQ(prefs["ints"]["us_launch_count"], 1);
     EXPECT_TRUE(prefs["strings"].contains("us_first_launch_time"));
-    for (auto& entry : fs::directory_iterator(dir_)) {
+    for (auto& entry : fs::directory_iterator(data_)) {
         std::string name = entry.path().filename().string();
         EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
         EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
@@ -71,16 +65,16 @@ TEST_F(DataHeadlessTest, AnEmptyDataFolderStartsAndIsReadBack) {
 }
 
 TEST_F(DataHeadlessTest, DamagedFilesAreSetAsideAndTheGameStartsFresh) {
-    fs::create_directories(dir_);
-    std::ofstream(dir_ / "prefs.json") << "{\"ints\": {\"coins_volume\": ";
-    std::ofstream(dir_ / "progress.dat") << "not a star table";
+    fs::create_directories(data_);
+    std::ofstream(data_ / "prefs.json") << "{\"ints\": {\"coins_volume\": ";
+    std::ofstream(data_ / "progress.dat") << "not a star table";
     int code = -1;
     std::string output = Run(code);
     ASSERT_EQ(code, 0) << output;
     EXPECT_NE(output.find("damaged"), std::string::npos) << output;
     EXPECT_NE(output.find("star file /progress.dat could not be read"), std::string::npos)
         << output;
-    EXPECT_TRUE(fs::exists(dir_ / "prefs.json.damaged"));  // the player's file is kept
+    EXPECT_TRUE(fs::exists(data_ / "prefs.json.damaged"));  // the player's file is kept
     EXPECT_EQ(Prefs()["ints"]["us_launch_count"], 1);
 }
 

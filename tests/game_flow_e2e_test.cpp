@@ -13,39 +13,20 @@
 
 #include "engine/render/image.h"
 
+#include "tests/program_fixture.h"
+
 namespace bm {
 namespace {
 
 namespace fs = std::filesystem;
 
-class GameFlowE2eTest : public ::testing::Test {
+class GameFlowE2eTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("bm-flow-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     int Run(const std::string& args) {
-        std::string cmd = std::string(BM_GAME_BINARY) + " --headless --data-dir " +
-                          (dir_ / "D").string() + " " + args + " > " + (dir_ / "out.txt").string() +
-                          " 2>&1";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string Output() {
-        std::ifstream in(dir_ / "out.txt");
-        return {std::istreambuf_iterator<char>(in), {}};
+        return RunProgram("--headless --data-dir " + (dir_ / "D").string() + " " + args);
     }
     bool Said(const std::string& fragment) { return Output().find(fragment) != std::string::npos; }
-    fs::path Script(const std::string& lines) {
-        fs::path file = dir_ / "script.jsonl";
-        std::ofstream(file) << lines;
-        return file;
-    }
-
-    fs::path dir_;
+    fs::path Script(const std::string& lines) { return Write("script.jsonl", lines); }
 };
 
 bool Near(Color c, int r, int g, int b) {

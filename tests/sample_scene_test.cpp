@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "tests/program_fixture.h"
 
 namespace bm {
 namespace {
@@ -20,46 +21,22 @@ struct ProgramRun {
     std::string output;
 };
 
-class SampleSceneTest : public ::testing::Test {
+class SampleSceneTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("bm-e2e-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     static fs::path Source() {
         const char* s = std::getenv("BM_SOURCE_DIR");
         return s ? s : fs::current_path();
     }
-    static fs::path Binary() { return fs::path(BM_BINARY_DIR) / "brightmoss"; }
 
     ProgramRun Brightmoss(const std::string& args) {
-        std::string command =
-            Binary().string() + " --data-dir " + (dir_ / "data").string() + " " + args + " 2>&1";
-        ProgramRun run{-1, ""};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return run;
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-        int status = pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return run;
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) {
-        fs::path file = dir_ / name;
-        std::ofstream(file) << text;
-        return file;
+        int code = RunProgram("--data-dir " + (dir_ / "data").string() + " " + args);
+        return {code, Output()};
     }
 
     std::string SampleArgs() {
         return "--headless --assets " + (Source() / "tests" / "assets").string() +
                " --scene Sample";
     }
-
-    fs::path dir_;
 };
 
 bool IsMarkerYellow(Color c) {
