@@ -117,12 +117,11 @@ RoutineHandle Scheduler::Delay(Component* owner, float seconds, bool realtime,
 void Scheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries_)
         if (e.id == handle && !e.done) {
-            if (stepping_ && e.coroutine && !e.call) {
-                // Stopping itself from inside its own resume: mark only, cleaned up after.
+            // While stepping the entry may be the one running: mark it, Step cleans up after.
+            if (stepping_)
                 e.done = true;
-                continue;
-            }
-            Finish(e);
+            else
+                Finish(e);
         }
 }
 
