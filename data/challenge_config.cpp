@@ -2,6 +2,7 @@
 
 #include "data/json_read.h"
 #include "engine/core/log.h"
+#include "framework/localization/localized_text.h"
 
 namespace bm {
 
@@ -18,6 +19,10 @@ ChallengeConfig::ChallengeConfig(const nlohmann::json& node)
     if (levelCountPerChapter < 1)
         Log::Warning("challenge " + std::to_string(id) +
                      " has no valid level_count_per_chapter; each level counts as a chapter");
+}
+
+std::string ChallengeConfig::DisplayName() const {
+    return nameKey.empty() ? name : LocalizedText::Text(nameKey);
 }
 
 int ChallengeConfig::GetLevelId(int levelOrder) const {

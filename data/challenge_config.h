@@ -22,6 +22,8 @@ public:
 
     explicit ChallengeConfig(const nlohmann::json& node);
 
+    // The localized name key's text, or the plain name when there is no key.
+    std::string DisplayName() const;
     int GetLevelCount() const { return static_cast<int>(levels.size()); }
     // levels at order - 1; the first entry for an order past the list; 1 for an empty list.
     int GetLevelId(int order) const;

@@ -3,7 +3,9 @@
 // played, and the stored challenge progress.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +37,18 @@ public:
     const ChallengeConfig* GetChallengeConfig(int challengeId) const;
     const ChallengeConfig* GetCurrentChallengeConfig() const { return currentChallenge; }
     std::string GetCurrentChallengeNamePrefix() const;
+    // The current challenge's display name; "X" without one.
+    std::string GetCurrentChallengeName() const;
+    // The current challenge's id; 0 without one.
+    int GetCurrentChapterId() const;
+    // The chapter of the current level; 1 without a current challenge.
+    int GetCurrentChapter() const;
+    // The chapter a challenge resumes in: the one after its levels passed last, the last chapter
+    // again once every level is passed.
+    int GetPlayingChapter(int challengeId) const;
+    bool IsEverChallengeFinished(int challengeId) const;
+    // Every challenge passed to its last level; true for an empty catalogue.
+    bool IsPassAllChallengeLevel() const;
     int GetMaxPassedLevel(int challengeId) const;
     void RestoreMaxPassedLevel(int challengeId, int level);
     void SaveProgress();
@@ -45,6 +59,22 @@ public:
     void StartChallenge(int challengeId);
     // The same for the current challenge.
     void Restart();
+    // Records the current level as passed and moves on to the next one, back to the first after
+    // the last.
+    void Win();
+
+    // Revives: a chapter allows a fixed number, and none on its first level.
+    bool IsShowContinue() const;
+    int GetLeftContinueCount() const;
+    void RecordContinueCount() { ++continueCount; }
+
+    // Sprite resources named after a challenge ("Bridge Builder" -> "bridge_builder"); none when
+    // the art is missing.
+    static std::string GetAssetName(std::string_view challengeName);
+    static std::optional<std::string> GetChallengeSprite(std::string_view challengeName);
+    static std::optional<std::string> GetChallengeItemBgSprite(std::string_view challengeName);
+    static std::optional<std::string> GetChallengeItemLineSprite(std::string_view challengeName);
+    static std::optional<std::string> GetChallengeItemPlayBgSprite(std::string_view challengeName);
 
 private:
     explicit ChallengeInfos(const nlohmann::json& challengeConfig);

@@ -2,12 +2,16 @@
 #include "data/c_player_prefs.h"
 #include "data/challenge_infos.h"
 #include "data/pref_keys.h"
+#include "engine/core/log.h"
 
 namespace bm {
 
 void ChallengeInfos::StartChallenge(int challengeId) {
     if (!currentChallenge || currentChallenge->id != challengeId) {
         currentChallenge = GetChallengeConfig(challengeId);
+        if (!currentChallenge)
+            Log::Warning("challenge " + std::to_string(challengeId) +
+                         " is not in the catalogue; no challenge is current");
         CPlayerPrefs::SetInt(PrefKeys::LastChallengeId, challengeId);
         CPlayerPrefs::Save();
     }

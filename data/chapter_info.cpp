@@ -2,6 +2,7 @@
 
 #include "data/game_record.h"
 #include "data/json_read.h"
+#include "framework/localization/localized_text.h"
 
 namespace bm {
 
@@ -13,6 +14,11 @@ ChapterInfo ChapterInfo::Parse(const nlohmann::json& node, int start) {
     c.levels = JsonRead::IntList(node, "levels");
     c.startLevel = start;
     return c;
+}
+
+std::string ChapterInfo::Name() const {
+    if (id == 1) return LocalizedText::Text("tutorial");
+    return LocalizedText::Text("chapter") + " " + std::to_string(id - 1);
 }
 
 int ChapterInfo::Star() const {

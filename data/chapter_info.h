@@ -18,6 +18,8 @@ public:
 
     static ChapterInfo Parse(const nlohmann::json& node, int startLevel);
 
+    // The localized "tutorial" for the tutorial chapter, else "Chapter n" counted after it.
+    std::string Name() const;
     int LevelCount() const { return static_cast<int>(levels.size()); }
     // The first listed level id; 0 for a chapter without levels.
     int StartLevelId() const { return levels.empty() ? 0 : levels.front(); }

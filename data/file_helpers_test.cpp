@@ -65,6 +65,13 @@ TEST_F(FileHelpersTest, ImagesAreDecodedByContent) {
     EXPECT_FALSE(ImageUtil::LoadImageFromFile((TempDir() / "none.png").string()));
     WriteBytes(TempDir() / "bad.png", "not an image");
     EXPECT_FALSE(ImageUtil::LoadImageFromFile((TempDir() / "bad.png").string()));
+    // Resources by path, SVG art included.
+    auto button = ImageUtil::LoadTextureFromResoures("Images/btn_orange");
+    ASSERT_TRUE(button);
+    EXPECT_GT(button->width, 0);
+    ClearLogs();
+    EXPECT_FALSE(ImageUtil::LoadTextureFromResoures("Images/no_such_picture"));
+    EXPECT_TRUE(Logged("image not found: Images/no_such_picture"));
 }
 
 TEST_F(FileHelpersTest, ScreenshotSizeIsFixedAtFirstUse) {
