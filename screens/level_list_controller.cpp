@@ -66,8 +66,9 @@ void LevelListController::Start() {
          ++i)
         if (i >= 0) levelInfos.push_back(all[i]);
 
-    if (titleText) titleText->text = chapterInfo->name;
-    if (normalChapterText) normalChapterText->text = chapterInfo->name;
+    std::string chapterName = chapterInfo->Name();
+    if (titleText) titleText->text = chapterName;
+    if (normalChapterText) normalChapterText->text = chapterName;
     if (isTutorial) {
         const ChapterInfo* first = GameRecord::GetChapterByLevel(startLevel);
         bool passed = !first || first->IsTutorial() || first->IsPassed();

@@ -10,6 +10,7 @@
 #include "data/game_record.h"
 #include "data/image_util.h"
 #include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/layout_group.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
+#include "framework/localization/language_manager.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "level/star_progress_setter.h"
@@ -156,6 +158,20 @@ TEST_F(LevelListTest, TheTutorialHidesStarsAndItsButtonPassesItTheLastChapterEnd
     EXPECT_NE(GameObject::Find("ComingSoon"), nullptr);
     EXPECT_FALSE(list->nextChapterButton->gameObject()->activeSelf());
     EXPECT_TRUE(Cells(list).front()->star1->gameObject()->activeSelf());
+}
+
+TEST_F(LevelListTest, TheHeaderNamesTheChapterInTheChosenLanguage) {
+    StartGame();
+    LanguageManager::ResetForTests();
+    PlayerPrefs::SetString("language_option", "de");
+    LevelListController* list = Open(6);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->titleText->text, "Kapitel 1");
+    EXPECT_EQ(list->normalChapterText->text, "Kapitel 1");
+    list = Open(1);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->titleText->text, "Einführung");
+    LanguageManager::ResetForTests();
 }
 
 TEST_F(LevelListTest, ScrollingReusesTheCellsOfRowsThatLeftTheView) {
