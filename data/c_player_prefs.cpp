@@ -9,6 +9,7 @@
 #include "data/user_strategy.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/time_util.h"
+#include "platform/app_hint_reward_ad.h"
 #include "platform/platform_utils.h"
 
 namespace bm {
@@ -16,11 +17,6 @@ namespace {
 
 std::int64_t Now() {
     return TimeUtil::GetCurentUnixTimeStamp();
-}
-
-std::function<bool()>& BoostVideoReady() {
-    static std::function<bool()> query;
-    return query;
 }
 
 void AddOne(std::string_view key, int whenAbsent) {
@@ -157,11 +153,7 @@ void CPlayerPrefs::RecordFloatPigShowTime() {
 bool CPlayerPrefs::IsShowFloatPig() {
     if (Now() - GetInt(PrefKeys::FloatPigShowTime, 0) < 60) return false;
     if (UserStrategy::IsShowFreeFloatPig()) return true;
-    auto& ready = BoostVideoReady();
-    return ready && ready();
-}
-void CPlayerPrefs::SetBoostVideoReadyQuery(std::function<bool()> query) {
-    BoostVideoReady() = std::move(query);
+    return AppHintRewardAd::Boost().IsLoadedWhenShow();
 }
 
 int CPlayerPrefs::GetFreeBoostTimes() {

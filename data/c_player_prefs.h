@@ -3,7 +3,6 @@
 // counters, and the three timed windows (ad-free time, free-coins wait, bundle time).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -90,10 +89,6 @@ public:
     static int GetSuperBundleEndTime();
     static bool IsInSuperBundleTime();
     static std::string GetSuperBundleClockTimeLeft();
-
-    // Seam until the rewarded-video placements exist: whether the boost placement has a video
-    // ready. Without one installed, no video is ready.
-    static void SetBoostVideoReadyQuery(std::function<bool()> query);
 
 private:
     static void ExtendWindow(std::string_view key, int seconds);

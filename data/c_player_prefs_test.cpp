@@ -8,7 +8,9 @@
 #include "data/game_record.h"
 #include "data/pref_keys.h"
 #include "data/testing/data_fixture.h"
+#include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "platform/android_ad_bridge.h"
 
 namespace bm {
 namespace {
@@ -160,18 +162,29 @@ TEST_F(CPlayerPrefsTest, InterstitialIntervalUsesTheRemoteValue) {
 }
 
 TEST_F(CPlayerPrefsTest, TheFlyingPigWaitsAMinuteWhateverElseAllowsIt) {
-    bool videoReady = true;
-    CPlayerPrefs::SetBoostVideoReadyQuery([&] { return videoReady; });
+    auto withBoostVideo = [this](bool ready) {
+        StartScript(nlohmann::json{
+            {"answers",
+             {{{"class", "KorvelAdBridge"}, {"method", "isAdLoadedWhenShow"}, {"answer", ready}}}}}
+                        .dump());
+        return GameObject::Create("AndroidAdBridge")->AddComponent<AndroidAdBridge>();
+    };
+    withBoostVideo(true);
     CPlayerPrefs::RecordFloatPigShowTime();
     Advance(59);
     EXPECT_FALSE(CPlayerPrefs::IsShowFloatPig());
     Advance(1);
     EXPECT_TRUE(CPlayerPrefs::IsShowFloatPig());  // free pigs left
+    EXPECT_TRUE(CallsOf("isAdLoadedWhenShow").empty()) << "no need to ask for a video";
     PlayerPrefs::SetInt("free_float_pig_count", 3);
     EXPECT_TRUE(CPlayerPrefs::IsShowFloatPig());  // a boost video is ready
-    videoReady = false;
+    auto asked = CallsOf("isAdLoadedWhenShow");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0]["args"][0], 29) << "the boost placement";
+    withBoostVideo(false);
+    size_t before = CallsOf("isAdLoadedWhenShow").size();
     EXPECT_FALSE(CPlayerPrefs::IsShowFloatPig());
-    CPlayerPrefs::SetBoostVideoReadyQuery(nullptr);
+    EXPECT_EQ(CallsOf("isAdLoadedWhenShow").size(), before + 1) << "the bridge was asked";
 }
 
 TEST(PrefKeysTest, KeysFormedFromAPrefix) {

@@ -24,8 +24,8 @@ public:
     // Passes a change to the Android side; there is no key.
     void SetIsNotificationOn(bool on);
 
-    // Seam until the sound helper exists: what starts (true) or stops (false) the background
-    // music when ToggleMusic flips it.
+    // What starts (true) or stops (false) the background music when ToggleMusic flips it; the
+    // sound helper connects itself at start-up.
     static void SetBackgroundMusicSwitch(std::function<void(bool on)> musicSwitch);
 
     // Drops the instance so the next use reads the store again (tests).

@@ -103,5 +103,16 @@ TEST_F(InterstitialRulesTest, FailuresAreReportedOnlyBeyondTheHighestPassedLevel
     EXPECT_EQ(GameRecord::ChallengeRetryCount, 0) << "counted in challenge mode only";
 }
 
+TEST_F(InterstitialRulesTest, ChallengeInterstitialsComeAfterTheRemoteNumberOfRetries) {
+    GameRecord::ChallengeRetryCount = 9;
+    EXPECT_FALSE(UserStrategy::IsShowChallengeInterstialAd());
+    GameRecord::ChallengeRetryCount = 10;
+    EXPECT_TRUE(UserStrategy::IsShowChallengeInterstialAd());
+    GameRecord::ChallengeRetryCount = 3;
+    SetRemoteConfig(R"({"interstial": {"challenge_retry_times": 3}})");
+    EXPECT_TRUE(UserStrategy::IsShowChallengeInterstialAd());
+    GameRecord::ChallengeRetryCount = 0;
+}
+
 }  // namespace
 }  // namespace bm

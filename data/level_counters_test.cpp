@@ -57,5 +57,41 @@ TEST_F(LevelCountersTest, DismissingTheFloatingHintRestartsTheHintCount) {
     EXPECT_EQ(UserBehaviour::GetShowHintInterval(3), -1);
 }
 
+TEST_F(LevelCountersTest, HintsCountPerLevelAndKeepTheAdCounters) {
+    b.RecordFailLevel(4, 10);
+    b.RecordUseHint(4);
+    b.RecordUseHint(4);
+    EXPECT_EQ(b.GetUseHintCount(4), 2);
+    EXPECT_EQ(b.GetRetryCount(4), 1);
+    EXPECT_EQ(b.GetUseHintCount(5), 0);
+    // A hint on another level starts its counters but leaves the ad counters and the interval.
+    b.RecordUseHint(5);
+    EXPECT_EQ(b.currentLevel, 5);
+    EXPECT_EQ(b.GetUseHintCount(5), 1);
+    EXPECT_EQ(b.GetRetryCount(5), 0);
+    EXPECT_EQ(b.GetTotalConsumedInk(5), 0);
+    EXPECT_EQ(b.retryCountForShowHint, 0);
+    EXPECT_EQ(b.retryCountForInterstialAd, 1);
+    EXPECT_EQ(b.curLevelRetryIntervalForShowHint, 4);
+    // The first attempt of that level then keeps the hint.
+    b.RecordFailLevel(5, 3);
+    EXPECT_EQ(b.GetUseHintCount(5), 1);
+    EXPECT_EQ(b.GetRetryCount(5), 1);
+}
+
+TEST_F(LevelCountersTest, ChallengeFailuresCountPerChallengeChapter) {
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(5, 1), 0);
+    b.RecoredChallengeFailInCurrentChapter(5, 1);
+    b.RecoredChallengeFailInCurrentChapter(5, 1);
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(5, 1), 2);
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(5, 2), 0);
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(6, 1), 0);
+    b.RecoredChallengeFailInCurrentChapter(5, 2);
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(5, 2), 1);
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(5, 1), 0) << "only one chapter is kept";
+    b.RecoredChallengeFailInCurrentChapter(6, 2);
+    EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(6, 2), 1);
+}
+
 }  // namespace
 }  // namespace bm

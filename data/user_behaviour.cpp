@@ -18,13 +18,23 @@ int UserBehaviour::GetShowHintInterval(int /*level*/) {
     return SceneNavigator::mIsChallenge ? -1 : 4;
 }
 
+void UserBehaviour::ClearLevelCounters() {
+    currentConsumedInk = retryCount = failCount = useHintCount = 0;
+    passCount = passTotalInk = retryCountForShowHint = 0;
+}
+
 void UserBehaviour::StartLevel(int level) {
     if (level != currentLevel) {
         retryCountForInterstialAd = retryCountForHintAd = retryCountForDoubleAd = 0;
-        currentConsumedInk = retryCount = failCount = useHintCount = 0;
-        passCount = passTotalInk = retryCountForShowHint = 0;
+        ClearLevelCounters();
         curLevelRetryIntervalForShowHint = GetShowHintInterval(level);
     }
+    currentLevel = level;
+}
+
+void UserBehaviour::RecordUseHint(int level) {
+    if (level != currentLevel) ClearLevelCounters();
+    ++useHintCount;
     currentLevel = level;
 }
 
@@ -70,6 +80,20 @@ int UserBehaviour::GetPassTotalInk(int level) const {
 void UserBehaviour::RecordFloatHintShow(bool shown) {
     isFloatHintShow = shown;
     if (!shown) retryCountForShowHint = 0;
+}
+
+void UserBehaviour::RecoredChallengeFailInCurrentChapter(int challengeId, int chapterId) {
+    if (challengeId == curChallengeId && chapterId == curChapterId) {
+        ++challengeFailCount;
+        return;
+    }
+    curChallengeId = challengeId;
+    curChapterId = chapterId;
+    challengeFailCount = 1;
+}
+
+int UserBehaviour::GetChallengeFailCountInCurrentChapter(int challengeId, int chapterId) const {
+    return challengeId == curChallengeId && chapterId == curChapterId ? challengeFailCount : 0;
 }
 
 }  // namespace bm

@@ -37,6 +37,9 @@ public:
     void RecordUnfinishedLevel(int level, int ink);
     void RecordFailLevel(int level, int ink);
     void RecordWinLevel(int level, int ink);
+    // A hint used on a level; another level starts the per-level counters again but keeps the
+    // ad counters and the hint interval.
+    void RecordUseHint(int level);
 
     // The counters of the recorded level; another level reads 0 (1 attempt for the retries).
     int GetTotalConsumedInk(int level) const;
@@ -56,8 +59,14 @@ public:
     // The attempts between two hint offers: -1 in challenge mode, else 4.
     static int GetShowHintInterval(int level);
 
+    // Failures in one challenge chapter; another challenge or chapter starts again at 1.
+    void RecoredChallengeFailInCurrentChapter(int challengeId, int chapterId);
+    // The failures of that challenge chapter, 0 for any other.
+    int GetChallengeFailCountInCurrentChapter(int challengeId, int chapterId) const;
+
 private:
     void StartLevel(int level);
+    void ClearLevelCounters();
 };
 
 }  // namespace bm

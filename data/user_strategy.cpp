@@ -40,10 +40,6 @@ bool UserStrategy::IsStickmanLeveTestMode() {
     return ConfigController::IsStickmanLevelTest() == 1;
 }
 
-bool UserStrategy::IsShowFreeFloatPig() {
-    return CPlayerPrefs::GetInt(PrefKeys::FreeFloatPigCount, 0) < 3;
-}
-
 void UserStrategy::RecordNone3StarPassedLevel(bool isForcceRefresh, int starCount) {
     if (isForcceRefresh) {
         UpdateNone3StarPassedLevel(false, starCount);

@@ -16,7 +16,15 @@ public:
     static bool IsFirstLaunch() { return launchCount_ < 2; }
 
     static bool IsStickmanLeveTestMode();
+    // Three free flying pigs, then only with a boost video.
     static bool IsShowFreeFloatPig();
+    static void RecordShowFreeFloatPigTime();
+    // Sixty levels past the tutorial open the challenge mode.
+    static bool IsChallengeUnlocked();
+    // The result page's share button went to the community.
+    static void VisitCommunity();
+    static bool ShouldShowVIPGuideInMainPage() { return false; }
+    static void RecordLastMainPageVIPGuideShowTime();
 
     // The home scene: with the stickman stage unless the Android side hides it.
     static bool IsShowStickmanStage();
@@ -44,6 +52,8 @@ public:
     // Restarts: a failure report to the Android side, and the challenge retry count.
     static void RecordCurLevelFailureTimes(bool isClickRetry);
     static void RecordChallengeRetryTimes();
+    // Enough challenge retries since the last challenge interstitial.
+    static bool IsShowChallengeInterstialAd();
     // Flying coins for an amount: amount / 50, kept within 3..20.
     static int CalculateAnimCoins(int coins);
     // The shop's bundle row: not hidden remotely, display level 20 passed, neither the bundle
@@ -52,6 +62,23 @@ public:
     // Double coins are on for 1800 s from their start.
     static bool IsDoubleCoinsFuncEnable();
     static void RecordVideoAdWatchTimes();
+    static int GetTotalVideoAdWatchTimes();
+    // The daily coins of a bundle owner or a weekly subscriber: once per local calendar day.
+    static bool IsSuperiorBundleCoinEnabel();
+    static bool IsSubscriptionRewardCoinsEnabel();
+    static void RecordVIPRewardCoinssGotTime();
+    // The home page's floating coin gift: once a new day has begun, from display level 20.
+    static bool IsShowFloatCoin();
+    static void SetDoubleCoinsFuncEnable(bool isEnable);
+    static void RecordDoubleCoinsFuncStartTime(int time);
+    // Once any double-coins period has started, rewards give no boosts.
+    static bool IsDisableRewardBoost();
+    // The result page's reward button is free once, at display level 5.
+    static bool IsRewardBtnFree(int displayLevel);
+    // The spin wheel's guaranteed first prizes, each on the first clear of its level.
+    static bool IsLuckyRewardBoost();
+    static bool IsLuckyRewardDoubleCoins();
+    static bool IsLuckyRewardStickman();
     // The result page's rate entry: display level 33 or 63 outside the tutorial, never clicked.
     static bool IsShowRateGuide();
     static void RecordRateBtnClicked();

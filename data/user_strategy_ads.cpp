@@ -83,4 +83,8 @@ void UserStrategy::RecordChallengeRetryTimes() {
     if (SceneNavigator::mIsChallenge) ++GameRecord::ChallengeRetryCount;
 }
 
+bool UserStrategy::IsShowChallengeInterstialAd() {
+    return GameRecord::ChallengeRetryCount >= ConfigController::GetChallengeInterstialLevelTimes();
+}
+
 }  // namespace bm

@@ -1,3 +1,4 @@
+// The pacing rules of coins: coin flights, the bundle row, daily coins and double coins.
 #include <algorithm>
 
 #include "data/c_player_prefs.h"
@@ -28,12 +29,53 @@ bool UserStrategy::IsDoubleCoinsFuncEnable() {
     return TimeUtil::GetCurentUnixTimeStamp() - start < 1800;
 }
 
+void UserStrategy::SetDoubleCoinsFuncEnable(bool isEnable) {
+    CPlayerPrefs::SetBool(PrefKeys::DoubleCoinsFuncEnable, isEnable);
+    CPlayerPrefs::Save();
+    if (isEnable) RecordDoubleCoinsFuncStartTime(TimeUtil::GetCurentUnixTimeStamp());
+}
+
+void UserStrategy::RecordDoubleCoinsFuncStartTime(int time) {
+    CPlayerPrefs::SetInt(PrefKeys::DoubleCoinsFuncStartTime, time);
+    CPlayerPrefs::Save();
+}
+
+bool UserStrategy::IsDisableRewardBoost() {
+    return CPlayerPrefs::GetInt(PrefKeys::DoubleCoinsFuncStartTime, 0) > 4;
+}
+
+bool UserStrategy::IsSuperiorBundleCoinEnabel() {
+    return PlatformUtils::IsSuperiorBundleUnlocked() &&
+           TimeUtil::IsLater(TimeUtil::GetCurentUnixTimeStamp(),
+                             CPlayerPrefs::GetLastRewardCoinGotTime());
+}
+
+bool UserStrategy::IsSubscriptionRewardCoinsEnabel() {
+    return PlatformUtils::IsWeeklySubscribeUnlocked() &&
+           TimeUtil::IsLater(TimeUtil::GetCurentUnixTimeStamp(),
+                             CPlayerPrefs::GetInt(PrefKeys::GetVipRewardCoinTime, 0));
+}
+
+void UserStrategy::RecordVIPRewardCoinssGotTime() {
+    CPlayerPrefs::SetInt(PrefKeys::GetVipRewardCoinTime, TimeUtil::GetCurentUnixTimeStamp());
+    CPlayerPrefs::Save();
+}
+
+bool UserStrategy::IsShowFloatCoin() {
+    return GameRecord::GetDisplayLevel(GameRecord::MaxPassedLevel()) >= 20 &&
+           PlatformUtils::IsNextDay();
+}
+
 void UserStrategy::RecordVideoAdWatchTimes() {
     CPlayerPrefs::SetInt(PrefKeys::WatchVideoAdCount,
                          CPlayerPrefs::GetInt(PrefKeys::WatchVideoAdCount, 0) + 1);
     CPlayerPrefs::SetInt(PrefKeys::WatchVideoAdTotalCount,
                          CPlayerPrefs::GetInt(PrefKeys::WatchVideoAdTotalCount, 0) + 1);
     CPlayerPrefs::Save();
+}
+
+int UserStrategy::GetTotalVideoAdWatchTimes() {
+    return CPlayerPrefs::GetInt(PrefKeys::WatchVideoAdTotalCount, 0);
 }
 
 }  // namespace bm

@@ -1,8 +1,11 @@
 // The pacing rules of the home scene and of the level HUD.
+#include "data/c_player_prefs.h"
 #include "data/game_record.h"
+#include "data/pref_keys.h"
 #include "data/user_strategy.h"
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
+#include "framework/time_util.h"
 #include "platform/platform_utils.h"
 
 namespace bm {
@@ -25,6 +28,23 @@ bool UserStrategy::IsShowStickmanStage() {
 
 std::string UserStrategy::GetHomeSceneName() {
     return IsShowStickmanStage() ? "HomeNew" : "Home";
+}
+
+bool UserStrategy::IsChallengeUnlocked() {
+    return GameRecord::MaxPassedLevel() - GameRecord::TutorialLevelCount() >=
+           CHALLENGE_UNLOCKED_LEVLES;
+}
+
+void UserStrategy::VisitCommunity() {
+    CPlayerPrefs::SetInt(PrefKeys::UsVisitCommunityTime, TimeUtil::GetCurentUnixTimeStamp());
+    CPlayerPrefs::SetInt(PrefKeys::UsVisitCommunityCount,
+                         CPlayerPrefs::GetInt(PrefKeys::UsVisitCommunityCount, 0) + 1);
+    CPlayerPrefs::Save();
+}
+
+void UserStrategy::RecordLastMainPageVIPGuideShowTime() {
+    CPlayerPrefs::SetInt(PrefKeys::LastMpShowVipGuideTime, TimeUtil::GetCurentUnixTimeStamp());
+    CPlayerPrefs::Save();
 }
 
 bool UserStrategy::ShouldShowCommunity() {

@@ -10,6 +10,11 @@ AppHintRewardAd& AppHintRewardAd::GetInk() {
     return ad;
 }
 
+AppHintRewardAd& AppHintRewardAd::Boost() {
+    static AppHintRewardAd ad(29, "Boost");
+    return ad;
+}
+
 void AppHintRewardAd::Connect() {
     AndroidAdBridge* bridge = AndroidAdBridge::Instance();
     if (!bridge) return;

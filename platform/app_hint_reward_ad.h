@@ -14,6 +14,7 @@ public:
     AppHintRewardAd(int id, std::string eventPrefix) : viewId(id), prefix(std::move(eventPrefix)) {}
 
     static AppHintRewardAd& GetInk();
+    static AppHintRewardAd& Boost();
 
     void LoadAd();
     void ShowAd();
