@@ -13,11 +13,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/template/template.h"
 #include "framework/reg.h"
-#include "framework/time_util.h"
 #include "platform/platform_utils.h"
 
 namespace bm {
 namespace {
+
+constexpr ItemInUseKeys kBallKeys{"ball",
+                                  PrefKeys::CurrentUsedBallType,
+                                  static_cast<int>(BallType::Ball),
+                                  PrefKeys::CurrentBallType,
+                                  static_cast<int>(BallType::Ball),
+                                  PrefKeys::LastUseBallTime};
 
 constexpr const char* kFireFailParticle = "Prefabs/BallEffect/BallFailParticle_Fire";
 constexpr const char* kPurpleFailParticle = "Prefabs/BallEffect/BallFailParticle_Fire_Purple";
@@ -63,10 +69,7 @@ void BallManager::ResetForTests() {
 }
 
 BallManager::BallManager() {
-    int inUse = RestoreItemInUse(
-        {"ball", PrefKeys::CurrentUsedBallType, static_cast<int>(BallType::Ball),
-         PrefKeys::CurrentBallType, static_cast<int>(BallType::Ball), PrefKeys::LastUseBallTime},
-        IsBallType);
+    int inUse = RestoreItemInUse(kBallKeys, IsBallType);
     currentBallType = static_cast<BallType>(inUse);
     ballSprite = GetBallSprite(currentBallType);
     randomTypeList = GiftPool();
@@ -114,12 +117,7 @@ void BallManager::SelectBall(BallType type, bool isReward) {
     if (type == currentBallType) return;
     currentBallType = type;
     ballSprite = GetBallSprite(type);
-    if (isReward) {
-        CPlayerPrefs::SetInt(PrefKeys::CurrentBallType, static_cast<int>(type));
-        CPlayerPrefs::SetInt(PrefKeys::LastUseBallTime, TimeUtil::GetCurentUnixTimeStamp());
-    } else {
-        CPlayerPrefs::SetInt(PrefKeys::CurrentUsedBallType, static_cast<int>(type));
-    }
+    StoreItemInUse(kBallKeys, static_cast<int>(type), isReward);
     CPlayerPrefs::Save();
     PlatformUtils::RecordUseNewBall();
     Reg::Get().OnBallSpriteChanged.Invoke();

@@ -10,10 +10,16 @@
 #include "data/pref_keys.h"
 #include "engine/core/random.h"
 #include "framework/reg.h"
-#include "framework/time_util.h"
 
 namespace bm {
 namespace {
+
+constexpr ItemInUseKeys kInkKeys{"ink colour",
+                                 PrefKeys::CurrentColorType,
+                                 0,
+                                 PrefKeys::CurrentGiftColorType,
+                                 0,
+                                 PrefKeys::LastUseColorTime};
 
 std::unique_ptr<InkColorManager>& Slot() {
     static std::unique_ptr<InkColorManager> instance;
@@ -66,9 +72,7 @@ void InkColorManager::ResetForTests() {
 
 InkColorManager::InkColorManager() {
     int inUse = RestoreItemInUse(
-        {"ink colour", PrefKeys::CurrentColorType, 0, PrefKeys::CurrentGiftColorType, 0,
-         PrefKeys::LastUseColorTime},
-        [](int v) { return InkColorTypeName(static_cast<InkColorType>(v)).has_value(); });
+        kInkKeys, [](int v) { return InkColorTypeName(static_cast<InkColorType>(v)).has_value(); });
     Use(static_cast<InkColorType>(inUse));
     randomTypeList = GiftPool();
 }
@@ -107,15 +111,14 @@ void InkColorManager::PaidForColor(InkColorType type) {
 void InkColorManager::SelectColor(InkColorType type) {
     if (type == currentColorType) return;
     Use(type);
-    CPlayerPrefs::SetInt(PrefKeys::CurrentColorType, static_cast<int>(type));
+    StoreItemInUse(kInkKeys, static_cast<int>(type), false);
     Reg::Get().OnBottleColorChanged.Invoke();
 }
 
 void InkColorManager::SelectGiftColor(InkColorType type) {
     if (type == currentColorType) return;
     Use(type);
-    CPlayerPrefs::SetInt(PrefKeys::CurrentGiftColorType, static_cast<int>(type));
-    CPlayerPrefs::SetInt(PrefKeys::LastUseColorTime, TimeUtil::GetCurentUnixTimeStamp());
+    StoreItemInUse(kInkKeys, static_cast<int>(type), true);
     CPlayerPrefs::Save();
     Reg::Get().OnBottleColorChanged.Invoke();
 }

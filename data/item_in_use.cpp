@@ -33,4 +33,13 @@ int RestoreItemInUse(const ItemInUseKeys& keys, const std::function<bool(int)>& 
     return keys.chosenDefault;
 }
 
+void StoreItemInUse(const ItemInUseKeys& keys, int value, bool asGift) {
+    if (asGift) {
+        CPlayerPrefs::SetInt(keys.gift, value);
+        CPlayerPrefs::SetInt(keys.giftTime, TimeUtil::GetCurentUnixTimeStamp());
+    } else {
+        CPlayerPrefs::SetInt(keys.chosen, value);
+    }
+}
+
 }  // namespace bm

@@ -19,6 +19,10 @@ struct ItemInUseKeys {
 // A stored value that isValid refuses gives chosenDefault, with a log line.
 int RestoreItemInUse(const ItemInUseKeys& keys, const std::function<bool(int)>& isValid);
 
+// Stores a new item in use: as a gift with the time it was granted, else as the chosen item.
+// Does not save the store.
+void StoreItemInUse(const ItemInUseKeys& keys, int value, bool asGift);
+
 // A gift older than this many seconds has run out.
 inline constexpr int kGiftMaxAgeSeconds = 86399;
 

@@ -5,10 +5,13 @@
 #include "data/owned_items.h"
 #include "data/pref_keys.h"
 #include "engine/template/field_reader.h"
-#include "framework/time_util.h"
 
 namespace bm {
 namespace {
+
+constexpr ItemInUseKeys kThemeKeys{"theme", PrefKeys::CurrentSkinType,
+                                   0,       PrefKeys::CurrentGiftSkinType,
+                                   0,       PrefKeys::LastUseSkinTime};
 
 constexpr Color Rgb(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1};
@@ -44,10 +47,9 @@ void SceneSkinManager::Fields(FieldReader& f) {
 
 void SceneSkinManager::Awake() {
     MonoSingleton<SceneSkinManager>::Awake();
-    int inUse = RestoreItemInUse(
-        {"theme", PrefKeys::CurrentSkinType, 0, PrefKeys::CurrentGiftSkinType, 0,
-         PrefKeys::LastUseSkinTime},
-        [](int v) { return SceneSkinTypeName(static_cast<SceneSkinType>(v)).has_value(); });
+    int inUse = RestoreItemInUse(kThemeKeys, [](int v) {
+        return SceneSkinTypeName(static_cast<SceneSkinType>(v)).has_value();
+    });
     Use(static_cast<SceneSkinType>(inUse));
 }
 
@@ -70,12 +72,7 @@ void SceneSkinManager::PaidForSkin(SceneSkinType type) {
 void SceneSkinManager::SelectSkin(SceneSkinType type, bool isReward) {
     if (type == currentSkinType) return;
     Use(type);
-    if (isReward) {
-        CPlayerPrefs::SetInt(PrefKeys::CurrentGiftSkinType, static_cast<int>(type));
-        CPlayerPrefs::SetInt(PrefKeys::LastUseSkinTime, TimeUtil::GetCurentUnixTimeStamp());
-    } else {
-        CPlayerPrefs::SetInt(PrefKeys::CurrentSkinType, static_cast<int>(type));
-    }
+    StoreItemInUse(kThemeKeys, static_cast<int>(type), isReward);
     CPlayerPrefs::Save();
     OnSkinColorChanged.Invoke();
     OnSkinBgChanged.Invoke();
