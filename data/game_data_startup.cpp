@@ -1,9 +1,13 @@
 #include "data/game_data_startup.h"
 
 #include "data/activity_log.h"
+#include "data/ball_effect_container.h"
+#include "data/ball_manager.h"
 #include "data/config_controller.h"
 #include "data/game_options.h"
 #include "data/game_record.h"
+#include "data/ink_color_manager.h"
+#include "data/scene_skin_observers.h"
 #include "data/screenshot_size.h"
 #include "data/user_strategy.h"
 #include "engine/template/component_registry.h"
@@ -27,11 +31,17 @@ void GameDataStartup::ResetForTests() {
     GameOptions::ResetForTests();
     ConfigController::ClearCache();
     Size::ResetForTests();
+    BallManager::ResetForTests();
+    InkColorManager::ResetForTests();
     PlatformUtils::SetLevelNaming({});
 }
 
 void RegisterDataComponents() {
     ComponentRegistry::Register<ActivityLog>("ActivityLog");
+    ComponentRegistry::Register<BallEffectContainer>("BallEffectContainer");
+    ComponentRegistry::Register<SceneSkinManager>("SceneSkinManager");
+    ComponentRegistry::Register<SceneSkinBgObserver>("SceneSkinBgObserver");
+    ComponentRegistry::Register<SceneSkinColorObserver>("SceneSkinColorObserver");
 }
 
 }  // namespace bm

@@ -128,6 +128,11 @@ void Ball::OnEnterPortal(const AppEvent<>&) {
     isFinish = true;
 }
 
+void Ball::SetupFailParticle() {
+    std::string particle = BallManager::Instance().getFailParticle();
+    if (!particle.empty()) winParticlePrefab = std::move(particle);
+}
+
 void Ball::StartProtect() {
     protectStartTime = TimeUtil::GetCurentUnixTimeStamp();
 }

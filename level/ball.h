@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/ball_manager.h"
 #include "engine/core/object.h"
 #include "framework/events/app_event.h"
 #include "framework/helpers/singleton.h"
@@ -17,11 +18,12 @@ class GameObject;
 class Rigidbody2D;
 struct Collision2D;
 
-class Ball : public MonoSingleton<Ball> {
+class Ball : public MonoSingleton<Ball>, public SkinnedBall {
 public:
     static constexpr int PROTECT_KEEP_TIME = 5;
 
-    // The burst shown where the ball fails: a particle template.
+    // The burst shown where the ball fails: a particle template; a skin with its own burst
+    // replaces it.
     std::string winParticlePrefab;
     bool isFinish = false;
     // Start of a grace period against "Danger", Unix seconds; -1 for none.
@@ -42,8 +44,8 @@ public:
     void OnCatchCoin(GameObject* coin);
     void GameOver(bool isWin);
     void OnEnterPortal(const AppEvent<>& evt);
-    // The ball skin's own fail burst, once skins are in place.
-    void SetupFailParticle() {}
+    // Takes the fail burst of the ball skin in use, when it has one.
+    void SetupFailParticle() override;
     void StartProtect();
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ink_color_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -21,7 +22,6 @@
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/sensitive_zone.h"
-#include "level/ink_color.h"
 
 namespace bm {
 namespace {
@@ -132,7 +132,7 @@ LineRenderer* QuillarcPainter::CreateLine() {
     object->SetTag("Line");
     object->transform().SetPosition({0, 0, 1});
     auto* renderer = object->AddComponent<LineRenderer>();
-    StyleLine(*renderer, CurrentLineColor());
+    StyleLine(*renderer, InkColorManager::Instance().LineColor());
     auto* body = object->AddComponent<Rigidbody2D>();
     body->SetGravityScale(0);
     body->Sleep();
@@ -145,7 +145,8 @@ void QuillarcPainter::EnsurePowder() {
     GameObject* powder = Templates::Instantiate(kPowderTemplate);
     if (!powder) return;
     powderSystem_ = powder->GetComponentInChildren<ParticleSystem>();
-    if (ParticleSystem* system = powderSystem_.Get()) system->startColor = CurrentLineColor();
+    if (ParticleSystem* system = powderSystem_.Get())
+        system->startColor = InkColorManager::Instance().LineColor();
 }
 
 void QuillarcPainter::StartEmitPowder() {
