@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "android/desktop_side.h"
 #include "android/java_classes.h"
@@ -121,8 +122,17 @@ void DesktopSide::Install() {
         return v.is_boolean() ? v.get<bool>() : v.is_number() && v.get<double>() != 0;
     });
     On("RemoteConfigHelper", "getValueByKey", [this](const JavaArgs& a) -> JavaValue {
-        auto v = RemoteConfig().value(Text(a, 0), nlohmann::json(0));
-        return v.is_number() ? static_cast<int>(v.get<double>()) : 0;
+        // The game does not send its default: like the Java helper, the stand-in knows the
+        // defaults of the milestone thresholds, so a missing file never reads as threshold 0.
+        static const std::map<std::string, int> defaults = {
+            {"evt_fb_lfx", 40},  {"evt_aw_lfx", 40},  {"evt_fb_lfy", 70}, {"evt_aw_lfy", 70},
+            {"evt_fb_lfz", 100}, {"evt_aw_lfz", 100}, {"evt_fb_fvi", 7},  {"evt_aw_fvi", 7},
+            {"evt_fb_cvi", 4},   {"evt_aw_cvi", 4},   {"evt_fb_hsi", 7},  {"evt_aw_hsi", 7},
+            {"evt_fb_ltv", 100}, {"evt_aw_ltv", 100}};
+        auto known = defaults.find(Text(a, 0));
+        int fallback = known == defaults.end() ? 0 : known->second;
+        auto v = RemoteConfig().value(Text(a, 0), nlohmann::json(fallback));
+        return v.is_number() ? static_cast<int>(v.get<double>()) : fallback;
     });
 
     // Analytics of every kind, as JSON lines.
@@ -140,7 +150,9 @@ void DesktopSide::Install() {
     On("FirebaseAnalyticsHelper", "sendEvent", [this](const JavaArgs& a) {
         nlohmann::ordered_json line{{"kind", "named"}, {"name", Text(a, 0)}};
         auto params = nlohmann::ordered_json::parse(Text(a, 1), nullptr, false);
-        if (params.is_discarded()) {
+        if (Text(a, 1).empty()) {
+            // An event without parameters.
+        } else if (params.is_discarded()) {
             Log::Warning("android side: analytics parameters of " + Text(a, 0) + " are not JSON");
             line["params_text"] = Text(a, 1);
         } else {

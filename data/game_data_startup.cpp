@@ -3,6 +3,7 @@
 #include "data/activity_log.h"
 #include "data/ball_effect_container.h"
 #include "data/ball_manager.h"
+#include "data/c_player_prefs.h"
 #include "data/config_controller.h"
 #include "data/game_options.h"
 #include "data/game_record.h"
@@ -11,7 +12,9 @@
 #include "data/screenshot_size.h"
 #include "data/user_strategy.h"
 #include "engine/template/component_registry.h"
+#include "platform/data_sync_monitor.h"
 #include "platform/platform_utils.h"
+#include "platform/video_controller.h"
 
 namespace bm {
 
@@ -21,6 +24,10 @@ void GameDataStartup::Run() {
     // The Android side names levels as the store does.
     PlatformUtils::SetLevelNaming(
         {&GameRecord::GetLevelName, &GameRecord::GetDisplayLevel, &GameRecord::GetRealLevelId});
+    // What the platform services need of the game data, without depending on it.
+    PlatformUtils::SetPurchaseVerification(&ConfigController::GetVerifyIAPEnabled);
+    VideoController::SetRewardCounter(&CPlayerPrefs::AddRewardTimes);
+    DataSyncMonitor::SetRecordSource(&GameRecord::GetRecordString);
     GameRecord::Initialize();
 }
 
@@ -34,6 +41,9 @@ void GameDataStartup::ResetForTests() {
     BallManager::ResetForTests();
     InkColorManager::ResetForTests();
     PlatformUtils::SetLevelNaming({});
+    PlatformUtils::SetPurchaseVerification({});
+    VideoController::SetRewardCounter({});
+    DataSyncMonitor::SetRecordSource({});
 }
 
 void RegisterDataComponents() {

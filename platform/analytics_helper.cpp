@@ -3,15 +3,45 @@
 #include <array>
 
 #include "engine/prefs/player_prefs.h"
+#include "framework/events/app_event_constants.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/remote_config_helper.h"
 
 namespace bm {
 namespace {
 
-void StoreFlag(const std::string& key) {
-    PlayerPrefs::SetInt(key, 1);
+// A milestone that counts: a counter in the preference store and two sides, each with its flag.
+struct CountedMilestone {
+    const char* counterKey;
+    const char* socialPrefix;
+    bool (*socialEnabled)();
+    int (*socialThreshold)();
+    const char* socialEvent;
+    const char* firebasePrefix;
+    int (*firebaseThreshold)();
+    const char* firebaseEvent;  // followed by the threshold
+};
+
+void Count(const CountedMilestone& m) {
+    int social = m.socialThreshold();
+    int firebase = m.firebaseThreshold();
+    std::string socialKey = AnalyticsUtil::GetRecordLog(m.socialPrefix, social);
+    std::string firebaseKey = AnalyticsUtil::GetRecordLog(m.firebasePrefix, firebase);
+    bool socialSent = AnalyticsUtil::IsRecordLog(socialKey);
+    bool firebaseSent = AnalyticsUtil::IsRecordLog(firebaseKey);
+    // Both sent: the counter stops too.
+    if (socialSent && firebaseSent) return;
+    int n = PlayerPrefs::HasKey(m.counterKey) ? PlayerPrefs::GetInt(m.counterKey, 0) + 1 : 1;
+    PlayerPrefs::SetInt(m.counterKey, n);
     PlayerPrefs::Save();
+    if (!socialSent && m.socialEnabled() && n >= social) {
+        PlatformUtils::RecordAppEvent(m.socialEvent);
+        AnalyticsUtil::SetRecordLog(socialKey);
+    }
+    if (!firebaseSent && n >= firebase) {
+        FirebaseAnalyticsUtil::SendEvent(m.firebaseEvent + std::to_string(firebase));
+        AnalyticsUtil::SetRecordLog(firebaseKey);
+    }
 }
 
 }  // namespace
@@ -22,6 +52,11 @@ std::string AnalyticsUtil::GetRecordLog(const std::string& prefix, int value) {
 
 bool AnalyticsUtil::IsRecordLog(const std::string& key) {
     return PlayerPrefs::HasKey(key) && PlayerPrefs::GetInt(key, 0) == 1;
+}
+
+void AnalyticsUtil::SetRecordLog(const std::string& key) {
+    PlayerPrefs::SetInt(key, 1);
+    PlayerPrefs::Save();
 }
 
 void AnalyticsHelper::LogLevelFinishByRemoteConfig(int level, const std::string& params) {
@@ -47,7 +82,7 @@ void AnalyticsHelper::LogLevelFinishByRemoteConfig(int level, const std::string&
         bool on = social[i].enabled();
         if (level >= social[i].threshold && on) {
             PlatformUtils::RecordAppEvent(social[i].event);
-            StoreFlag(socialKeys[i]);
+            AnalyticsUtil::SetRecordLog(socialKeys[i]);
         }
     }
 
@@ -60,8 +95,26 @@ void AnalyticsHelper::LogLevelFinishByRemoteConfig(int level, const std::string&
     for (size_t i = 0; i < firebase.size(); ++i) {
         if (AnalyticsUtil::IsRecordLog(firebaseKeys[i]) || level < firebase[i]) continue;
         FirebaseAnalyticsUtil::SendEvent("level_finish_" + std::to_string(firebase[i]), params);
-        StoreFlag(firebaseKeys[i]);
+        AnalyticsUtil::SetRecordLog(firebaseKeys[i]);
     }
+}
+
+void AnalyticsHelper::LogDoubleVideoAd() {
+    Count({"wp_video_ad_count", "fb_wp_ad", &RemoteConfigHelper::isDoubleAdLogEnable,
+           &RemoteConfigHelper::getFBDoubleAdLogValue, AppEventConstants::EVENT_DOUBLE_AD,
+           "aw_wp_ad", &RemoteConfigHelper::getAdWordsDoubleAdLogValue, "finish_video_"});
+}
+
+void AnalyticsHelper::LogFreeHintAd() {
+    Count({"hint_video_ad_count", "fb_hint_ad", &RemoteConfigHelper::isHintAdLogEnable,
+           &RemoteConfigHelper::getFBHintAdLogValue, AppEventConstants::EVENT_HINT_AD, "aw_hint_ad",
+           &RemoteConfigHelper::getAdWordsHintAdLogValue, "hint_video_"});
+}
+
+void AnalyticsHelper::LogHomeStart() {
+    Count({"home_start_count", "fb_home_start", &RemoteConfigHelper::isHomeStartLogEnable,
+           &RemoteConfigHelper::getFBHomeStartValue, AppEventConstants::EVENT_HOME_START,
+           "aw_home_start", &RemoteConfigHelper::getAdWordsHomeStartValue, "home_start_"});
 }
 
 }  // namespace bm

@@ -1,5 +1,5 @@
-// The level milestone: social-network and Firebase events sent once per installation when a won
-// level's display number first reaches the remote thresholds.
+// The milestones: social-network and Firebase events sent once per installation when a won
+// level's display number, or a counter of videos or home starts, first reaches a remote threshold.
 #include "platform/analytics_helper.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +74,73 @@ TEST_F(AnalyticsHelperTest, WithoutTheAndroidSideOnlyTheFirebaseFlagsAreStored) 
     EXPECT_EQ(PlayerPrefs::GetInt("adw_lf_40", 0), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("adw_lf_70", 0), 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("adw_lf_100"));
+}
+
+TEST_F(AnalyticsHelperTest, TheSeventhHomeStartSendsBothSidesAndThenTheCounterStops) {
+    Remote({{"evt_fb_hsi_on", true}});  // thresholds: the defaults
+    for (int start = 1; start <= 6; ++start) AnalyticsHelper::LogHomeStart();
+    EXPECT_TRUE(AppEvents().empty());
+    EXPECT_TRUE(NamedEvents().empty());
+    EXPECT_EQ(PlayerPrefs::GetInt("home_start_count", 0), 6);
+
+    AnalyticsHelper::LogHomeStart();
+    EXPECT_EQ(AppEvents(), std::vector<std::string>{"fb_mobile_rate"});
+    using Named = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(NamedEvents(), (Named{{"home_start_7", ""}}));
+    EXPECT_EQ(PlayerPrefs::GetInt("fb_home_start_7", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("aw_home_start_7", 0), 1);
+    // Sent without parameters.
+    auto lines = JsonLines("analytics.jsonl");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), (nlohmann::json{{"kind", "named"}, {"name", "home_start_7"}}));
+
+    AnalyticsHelper::LogHomeStart();
+    EXPECT_EQ(AppEvents().size(), 1u);
+    EXPECT_EQ(NamedEvents().size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("home_start_count", 0), 7);
+}
+
+TEST_F(AnalyticsHelperTest, ASwitchedOffSideWaitsAndKeepsTheCounterGoing) {
+    Remote(nlohmann::json::object());  // every switch off, default thresholds
+    for (int video = 1; video <= 8; ++video) AnalyticsHelper::LogDoubleVideoAd();
+    EXPECT_TRUE(AppEvents().empty());
+    using Named = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(NamedEvents(), (Named{{"finish_video_7", ""}}));
+    EXPECT_EQ(PlayerPrefs::GetInt("wp_video_ad_count", 0), 8);
+
+    // The switch turns on later: the next count sends, since the test is "at least".
+    Remote({{"evt_fb_fvi_on", true}});
+    AnalyticsHelper::LogDoubleVideoAd();
+    EXPECT_EQ(AppEvents(), std::vector<std::string>{"fb_mobile_search"});
+    EXPECT_EQ(PlayerPrefs::GetInt("fb_wp_ad_7", 0), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("wp_video_ad_count", 0), 9);
+}
+
+TEST_F(AnalyticsHelperTest, AThresholdChangedRemotelyOpensANewMilestone) {
+    Remote({{"evt_fb_cvi_on", true}});
+    for (int video = 1; video <= 4; ++video) AnalyticsHelper::LogFreeHintAd();
+    EXPECT_EQ(AppEvents(), std::vector<std::string>{"fb_mobile_spent_credits"});
+    ASSERT_EQ(NamedEvents().size(), 1u);
+    EXPECT_EQ(NamedEvents()[0].first, "hint_video_4");
+
+    Remote({{"evt_fb_cvi_on", true}, {"evt_aw_cvi", 6}});
+    AnalyticsHelper::LogFreeHintAd();
+    EXPECT_EQ(NamedEvents().size(), 1u);
+    AnalyticsHelper::LogFreeHintAd();
+    ASSERT_EQ(NamedEvents().size(), 2u);
+    EXPECT_EQ(NamedEvents()[1].first, "hint_video_6");
+    EXPECT_EQ(PlayerPrefs::GetInt("aw_hint_ad_6", 0), 1);
+    EXPECT_EQ(AppEvents().size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("hint_video_ad_count", 0), 6);
+}
+
+TEST_F(AnalyticsHelperTest,
+       WithoutTheAndroidSideACountedMilestoneStillCountsAndStoresItsFirebaseFlag) {
+    for (int start = 1; start <= 7; ++start) AnalyticsHelper::LogHomeStart();
+    EXPECT_EQ(PlayerPrefs::GetInt("aw_home_start_7", 0), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("fb_home_start_7"));
+    AnalyticsHelper::LogHomeStart();
+    EXPECT_EQ(PlayerPrefs::GetInt("home_start_count", 0), 8) << "the social side is still open";
 }
 
 }  // namespace

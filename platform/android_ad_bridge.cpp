@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
+#include "platform/app_hint_reward_ad.h"
 #include "platform/platform_utils.h"
+#include "platform/video_controller.h"
 
 namespace bm {
 
@@ -25,8 +27,8 @@ void AndroidAdBridge::Awake() {
     adClosedActions.clear();
     adFailureActions.clear();
     adBridgeClass = JavaClass::Bind(android::kAdBridgeClass);
-    // The rewarded-video placements route their view ids here once they exist (the video
-    // controller's set-up and the placements' callback registration follow this point).
+    VideoController::Instance().Setup();
+    AppHintRewardAd::RegisterAllAdCallbacks(*this);
 }
 
 JavaTarget AndroidAdBridge::Target() const {

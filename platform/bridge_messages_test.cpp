@@ -135,9 +135,10 @@ TEST_F(BridgeMessagesTest, MalformedMessagesAreLoggedAndDropped) {
     EXPECT_TRUE(Logged("OnAdRewarded without a view id (\"30x\")"));
     EXPECT_TRUE(Logged("\"AndroidAdBridge\" has no handler NoSuchMessage"));
     EXPECT_TRUE(Logged("missing object \"Nobody\""));
-    EXPECT_TRUE(Logged("the downloaded record is not JSON"));
-    // The game goes on: later messages still arrive.
-    EXPECT_EQ(recorder.seen, (std::vector<std::string>{"payment_successed(coin_pack_1)"}));
+    // The game goes on: later messages still arrive. A damaged record is passed on for the
+    // merge, which tells the player it could not be loaded.
+    EXPECT_EQ(recorder.seen,
+              (std::vector<std::string>{"load({broken)", "payment_successed(coin_pack_1)"}));
 }
 
 TEST_F(BridgeMessagesTest, PaymentMessagesBecomeBusEvents) {
@@ -186,7 +187,7 @@ TEST_F(BridgeMessagesTest, DataSyncMessagesBecomeRegistryEvents) {
     const std::pair<const char*, std::vector<std::string>> loads[] = {
         {"", {"load()"}},
         {R"({"passedLevel":12})", {R"(load({"passedLevel":12}))"}},
-        {"not json", {}}};
+        {"not json", {"load(not json)"}}};
     for (auto& [record, seen] : loads) {
         recorder.seen.clear();
         android::AndroidSide::SendMessage("DataSyncMonitor", "OnLoadComplete", record);

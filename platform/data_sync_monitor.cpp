@@ -1,9 +1,8 @@
 #include "platform/data_sync_monitor.h"
 
-#include <nlohmann/json.hpp>
-
 #include "android/java_classes.h"
 #include "engine/core/log.h"
+#include "framework/dialogs/loading_dialog.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
 #include "stage/welcome_back_stage_dialog.h"
@@ -27,6 +26,29 @@ void DataSyncMonitor::FBConnect() {
     Tell(Target(), "connectFb", {});
 }
 
+void DataSyncMonitor::SetRecordSource(std::function<std::string()> recordString) {
+    recordSource_ = std::move(recordString);
+}
+
+void DataSyncMonitor::StartLoading() {
+    LoadingDialog::StartLoading();
+}
+
+void DataSyncMonitor::EndLoading() {
+    LoadingDialog::EndLoading();
+}
+
+void DataSyncMonitor::UploadRecordData() {
+    if (!activityClass) return;
+    if (!recordSource_) {
+        Log::Warning("DataSyncMonitor: no progress record to upload yet");
+        return;
+    }
+    std::string record = recordSource_();
+    StartLoading();
+    Tell(Target(), "uploadRecordData", {record});
+}
+
 void DataSyncMonitor::LoadRecordData() {
     if (!activityClass) return;
     StartLoading();
@@ -44,11 +66,7 @@ void DataSyncMonitor::OnUploadComplete(const std::string& flag) {
 
 void DataSyncMonitor::OnLoadComplete(const std::string& record) {
     EndLoading();
-    // An empty record passes on (the merge reports it); text that is not JSON does not.
-    if (!record.empty() && nlohmann::json::parse(record, nullptr, false).is_discarded()) {
-        Log::Warning("DataSyncMonitor: the downloaded record is not JSON; dropped");
-        return;
-    }
+    // Passed on unchanged: the merge tells the player, and the log, when it cannot be read.
     Reg::Get().OnLoadRecordComplete.Invoke(record);
 }
 

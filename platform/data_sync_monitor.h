@@ -2,6 +2,7 @@
 // Connects the player's social account and carries the cloud-sync record to and from the
 // Android side; its answers arrive as messages and become registry events.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,8 +20,14 @@ public:
 
     bool IsFBConnected();
     void FBConnect();
-    // The upload sends the progress store's sync record, once the store exists.
+    // Both cover the screen with the loading panel until the answer; without an Android side
+    // they do nothing at all.
+    void UploadRecordData();
     void LoadRecordData();
+
+    // Where the uploaded record comes from: the progress store installs its sync record at
+    // start-up. Until then there is nothing to upload.
+    static void SetRecordSource(std::function<std::string()> recordString);
 
     // Messages from the Android side.
     void OnFBConnected();
@@ -32,11 +39,12 @@ public:
 
 private:
     JavaTarget Target() const;
-    static void StartLoading() {}
-    static void EndLoading() {}
+    static void StartLoading();
+    static void EndLoading();
 
     std::optional<JavaClass> activityClass;
     static inline Weak<DataSyncMonitor> instance_;
+    static inline std::function<std::string()> recordSource_;
 };
 
 }  // namespace bm

@@ -12,6 +12,10 @@ public:
     static void SendEvent(const std::string& eventName, const std::string& paramsJson) {
         PlatformUtils::ReportEventByFireBase(eventName, paramsJson);
     }
+    // Without parameters: the parameter text is empty.
+    static void SendEvent(const std::string& eventName) {
+        PlatformUtils::ReportEventByFireBase(eventName, std::string());
+    }
 };
 
 }  // namespace bm

@@ -9,7 +9,8 @@
 namespace bm {
 
 void PaymentController::StartLoading() {
-    LoadingDialog::StartLoading();
+    // Without an Android side no answer would ever close the panel, which the player cannot.
+    if (PlatformUtils::IsStoreAvailable()) LoadingDialog::StartLoading();
 }
 
 void PaymentController::EndLoading() {

@@ -18,7 +18,8 @@ public:
 
     void Awake() override { instance_ = this; }
 
-    // Requests; each opens the loading panel until the store answers.
+    // Requests; each opens the loading panel until the store answers (no panel without an
+    // Android side, which never answers).
     // A coin pack (or any product bought by id); the product stays known until the answer.
     void GotoPayment(const std::string& sku, const std::string& from);
     const std::string& currentSku() const { return currentSku_; }

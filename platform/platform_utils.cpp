@@ -32,10 +32,14 @@ std::string Flag(bool value) {
     return value ? "1" : "0";
 }
 
-// The purchase-verification switch of the remote configuration, sent with every purchase. The
-// configuration reader answers it once it exists; until then it is off, as when absent.
+std::function<int()>& Verification() {
+    static std::function<int()> verification;
+    return verification;
+}
+
+// Sent as decimal text with every purchase.
 std::string VerifyFlag() {
-    return "0";
+    return std::to_string(Verification() ? Verification()() : 0);
 }
 
 std::string PersistentPath() {
@@ -46,6 +50,10 @@ std::string PersistentPath() {
 
 void PlatformUtils::SetLevelNaming(LevelNaming naming) {
     Naming() = std::move(naming);
+}
+
+void PlatformUtils::SetPurchaseVerification(std::function<int()> verifyIAPEnabled) {
+    Verification() = std::move(verifyIAPEnabled);
 }
 
 void PlatformUtils::Bind() {
@@ -96,6 +104,10 @@ JavaTarget PlatformUtils::Vip() {
 }
 
 // Store.
+bool PlatformUtils::IsStoreAvailable() {
+    Bind();
+    return activityClass.has_value();
+}
 void PlatformUtils::BuyInk(const std::string& sku) {
     Tell(Activity(), "buyInk", {sku, VerifyFlag()});
 }

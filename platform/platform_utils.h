@@ -26,6 +26,9 @@ public:
         std::function<int(int order)> realId;
     };
     static void SetLevelNaming(LevelNaming naming);
+    // The purchase-verification switch sent with every purchase is a remote value the game data
+    // reads; it installs its reader at start-up. Until then the switch is 0, as when absent.
+    static void SetPurchaseVerification(std::function<int()> verifyIAPEnabled);
 
     // Store.
     static void BuyInk(const std::string& sku);
@@ -35,6 +38,8 @@ public:
     static void PayShopSuperiorBundle();
     static void PaySubscription();
     static void RestorePurchases() {}
+    // Whether a purchase can be answered at all: the main activity is bound.
+    static bool IsStoreAvailable();
 
     // Entitlements and feature switches, asked anew on every call.
     static bool IsAdFreeUser();

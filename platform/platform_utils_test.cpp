@@ -176,6 +176,10 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         TimeUtil::SetClock([] { return std::int64_t{1700000000000}; });
+        // As before the game data starts, whatever an earlier test in this process started:
+        // levels known by their order, and no remote read for the verification switch.
+        PlatformUtils::SetLevelNaming({});
+        PlatformUtils::SetPurchaseVerification({});
     }
     // The call log lines written since the mark.
     std::vector<json> CallsSince(size_t mark) {

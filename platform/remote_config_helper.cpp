@@ -31,5 +31,32 @@ int RemoteConfigHelper::getFBHighLevelValue() {
 int RemoteConfigHelper::getAdWordsHighLevelValue() {
     return PlatformUtils::GetValueByRemoteKey("evt_aw_lfz", 100);
 }
+bool RemoteConfigHelper::isDoubleAdLogEnable() {
+    return PlatformUtils::IsFucEnableByRemoteKey("evt_fb_fvi_on");
+}
+int RemoteConfigHelper::getFBDoubleAdLogValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_fb_fvi", 7);
+}
+int RemoteConfigHelper::getAdWordsDoubleAdLogValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_aw_fvi", 7);
+}
+bool RemoteConfigHelper::isHintAdLogEnable() {
+    return PlatformUtils::IsFucEnableByRemoteKey("evt_fb_cvi_on");
+}
+int RemoteConfigHelper::getFBHintAdLogValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_fb_cvi", 4);
+}
+int RemoteConfigHelper::getAdWordsHintAdLogValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_aw_cvi", 4);
+}
+bool RemoteConfigHelper::isHomeStartLogEnable() {
+    return PlatformUtils::IsFucEnableByRemoteKey("evt_fb_hsi_on");
+}
+int RemoteConfigHelper::getFBHomeStartValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_fb_hsi", 7);
+}
+int RemoteConfigHelper::getAdWordsHomeStartValue() {
+    return PlatformUtils::GetValueByRemoteKey("evt_aw_hsi", 7);
+}
 
 }  // namespace bm

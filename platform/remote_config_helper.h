@@ -1,6 +1,6 @@
 #pragma once
-// The remote switches and thresholds of the level milestones, read afresh on every call; off the
-// device a switch reads false and a threshold its default.
+// The remote switches and thresholds of the analytics milestones, read afresh on every call; off
+// the device a switch reads false and a threshold its default.
 
 namespace bm {
 
@@ -15,6 +15,15 @@ public:
     static bool isHighLevelLogEnable();
     static int getFBHighLevelValue();
     static int getAdWordsHighLevelValue();
+    static bool isDoubleAdLogEnable();
+    static int getFBDoubleAdLogValue();
+    static int getAdWordsDoubleAdLogValue();
+    static bool isHintAdLogEnable();
+    static int getFBHintAdLogValue();
+    static int getAdWordsHintAdLogValue();
+    static bool isHomeStartLogEnable();
+    static int getFBHomeStartValue();
+    static int getAdWordsHomeStartValue();
 };
 
 }  // namespace bm
