@@ -38,6 +38,11 @@ public:
     static bool IsStickManLevel();
     // A level scene started: counts the retry and remembers the level as entered.
     static void RecordRetryTimes();
+    // When the current level scene started, and the whole seconds since.
+    static void RecordLevelStarTime();
+    static int GetLevelConsumeTime();
+    // The eraser guide: challenge mode only, once per installation.
+    static bool ShouldShowEraserGuide();
 
     static void RecordNone3StarPassedLevel(bool isForcceRefresh, int starCount);
     static void UpdateNone3StarPassedLevel(bool isContainCurLevel, int starCount);

@@ -57,6 +57,7 @@ void GameController::Start() {
     UserStrategy::RecordRetryTimes();
     if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
     AddListeners();
+    if (!SceneNavigator::mIsChallenge) UserStrategy::RecordLevelStarTime();
     PlatformUtils::RequestNotificationOnLevelStart(currentLevel);
     OnHandledFromNotification();
 }

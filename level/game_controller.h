@@ -6,6 +6,7 @@
 // The scene set-up with the HUD binding, hints, camera, in-level controls, offers, the
 // challenge branch, recording and the story tips extend it.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class FloatVideoAd;
 class GameObject;
 class QuillarcPainter;
 class Rigidbody2D;
+class Sequence;
 class Text;
 class Toast;
 class Transform;
@@ -156,6 +158,7 @@ public:
     void StopRecord();
     void CancleRecord();
     void StartWinScreenshot();
+    void HideLevelInfo();
     void ShowNextLevelTip();
 
     // The HUD canvas and what the set-up binds in it.
@@ -187,11 +190,24 @@ public:
     void OnHandledFromNotification();
     static bool IsUnlimitedMapMode(GameMode mode);
 
-    // The bar's buttons; the pause dialog and the page's own handling come with the in-level
-    // controls.
+    // The bar's buttons, the back key and the guide masks it hides first.
     void OnRestartClicked();
     void OnBackClicked();
     void OnPauseClicked();
+    bool HandleBackEvent() override;
+    void LogUnCompleteStatus();
+    void OnInkButtonClicked();
+    void OnSpinButtonClick();
+    void ShowShopSkinAnim(UiImage* dot);
+    void StopShopSkinAnim();
+    void OnCoinTextClicked();
+    void OnEraserClicked();
+    void HideHintGuide();
+    void HideShopGuide();
+    void HideEraserGuide();
+    std::shared_ptr<Sequence> shopBtnSeq;
+    Weak<GameObject> hintGuideHand;
+    bool isFreeUseEraser = false;
 
 private:
     // The level from the scene name and the configuration, and its limits on the HUD.
@@ -202,6 +218,8 @@ private:
     void OfferBundle();
     void RunResultStep();
     void Reload();
+    void OpenPauseDialog();
+    void HideGuide(const Weak<UiImage>& mask);
 
     std::optional<GameOverRecord> gameOverRecord_;
     bool listening_ = false;

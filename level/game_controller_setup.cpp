@@ -19,8 +19,10 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
+#include "level/hud/heart_progress.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
+#include "rewards/shop_helper.h"
 #include "screens/hard_level_dialog_context.h"
 #include "screens/limit_remind_dialog.h"
 
@@ -76,6 +78,7 @@ void GameController::SetupUIElements() {
     bind("PauseButton", &GameController::OnPauseClicked);
 
     if (GameObject* ink = inBar("InkButton")) {
+        bind("InkButton", &GameController::OnInkButtonClicked);
         inkText = ComponentAt<Text>(ink, "InkText");
         OnInkDidChange();
     }
@@ -96,13 +99,15 @@ void GameController::SetupUIElements() {
 
     SetShown(inBar("FreeButtonContainer"), UserStrategy::ShouldShowFreeCoinBtn());
 
-    shopButton = ComponentAt<Button>(bar, "ShopEntryContainer/ShopButton");
+    shopButton = bind("ShopEntryContainer/ShopButton", &GameController::OnSpinButtonClick);
     shopButtonRedDot = ComponentAt<UiImage>(bar, "ShopEntryContainer/ShopButton/MarkImage");
     if (Button* shop = shopButton.Get()) {
         auto* rect = shop->gameObject()->GetComponent<RectTransform>();
         if (UserStrategy::ShouldShowShopSkinBtn()) {
-            // The red dot's pulse comes with the in-level controls; until then it stays hidden.
-            SetShown(shopButtonRedDot, false);
+            if (Reg::Get().isShowShopEntryInGamePage)
+                ShowShopSkinAnim(shopButtonRedDot.Get());
+            else
+                SetShown(shopButtonRedDot, false);
             Reg::Get().isShowShopEntryInGamePage = false;
             if (rect) rect->SetAnchoredPosition({0, 0});
         } else if (rect) {
@@ -116,11 +121,13 @@ void GameController::SetupUIElements() {
         starProgress = inBar("StarProgress");
         if (!levelInfo) SetShown(starProgress.Get(), false);
         ApplyLimits();
-    } else {
-        SetShown(heartProgress.Get(), true);
+    } else if (GameObject* hearts = heartProgress.Get()) {
+        if (auto* row = hearts->GetComponent<HeartProgress>())
+            row->InitCount(GameRecord::GetRemainingCount(challengeId));
+        hearts->SetActive(true);
     }
 
-    eraserButton = ComponentAt<Button>(bar, "EraserButton");
+    eraserButton = bind("EraserButton", &GameController::OnEraserClicked);
     SetShown(eraserButton, IsUnlimitedMapMode(gameMode));
     eraserGuideMaskImage = ComponentAt<UiImage>(bar, "EraserGuideMaskImage");
     hintGuideMaskImage = ComponentAt<UiImage>(bar, "HintGuideMaskImage");
@@ -135,6 +142,7 @@ void GameController::SetupUIElements() {
 
     levelProgress = ui ? ui->FindChild("LevelProgress") : nullptr;
     coinText = ComponentAt<Text>(bar, "CoinText");
+    bind("CoinText", &GameController::OnCoinTextClicked);
     CoinSetter::isPositionRight = false;
     if (coinText)
         if (auto* counter = coinText->gameObject()->GetComponent<CoinSetter>())
@@ -182,7 +190,8 @@ void GameController::ShowLimitReminder(bool linesLimit) {
 
 void GameController::OnInkDidChange() {
     // The ink stock as the shop writes it, never as unlimited here.
-    if (Text* text = inkText.Get()) text->text = std::to_string(GameRecord::InkVolume());
+    if (Text* text = inkText.Get())
+        text->text = ShopHelper::FormatInk(false, GameRecord::InkVolume());
 }
 
 void GameController::ShowHardLevelDialog() {
@@ -207,11 +216,6 @@ void GameController::OnRestartClicked() {
 
 void GameController::OnBackClicked() {
     if (!_isFreeze) SceneNavigator::GoBack();
-}
-
-void GameController::OnPauseClicked() {
-    if (_isFreeze) return;
-    if (!DialogUtil::ShowDialog("PauseDialog")) Log::Warning("the pause dialog is not built yet");
 }
 
 }  // namespace bm

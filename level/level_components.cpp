@@ -1,16 +1,25 @@
 #include "level/level_components.h"
 
+#include <utility>
+
 #include "engine/core/layers.h"
 #include "engine/template/component_registry.h"
+#include "engine/template/method_bindings.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/sensitive_zone.h"
+#include "level/hud/heart_progress.h"
+#include "level/hud/star_area.h"
 #include "level/magnify_glass.h"
+#include "level/objects/ping_pong_movers.h"
+#include "level/objects/target_star.h"
 #include "level/pen.h"
 #include "level/quillarc_painter.h"
 #include "level/resize_camera.h"
 #include "level/star_progress_setter.h"
+#include "level/story/hi_fi.h"
+#include "level/story/stickman_props.h"
 
 namespace bm {
 
@@ -28,6 +37,25 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<SensitiveZone>("SensitiveZone");
     ComponentRegistry::Register<ResizeCamera>("ResizeCamera");
     ComponentRegistry::Register<PathCreator>("PathCreator");
+    ComponentRegistry::Register<Heart>("Heart");
+    ComponentRegistry::Register<HeartProgress>("HeartProgress");
+    ComponentRegistry::Register<StarArea>("StarArea");
+    ComponentRegistry::Register<HorizontalTranslate>("HorizontalTranslate");
+    ComponentRegistry::Register<HorizontalRelativeTranslate>("HorizontalRelativeTranslate");
+    for (auto [name, method] :
+         {std::pair{"StartTranslate", &HorizontalRelativeTranslate::StartTranslate},
+          std::pair{"StopTranslate", &HorizontalRelativeTranslate::StopTranslate},
+          std::pair{"MakeStop", &HorizontalRelativeTranslate::MakeStop}})
+        MethodBindings::Register<HorizontalRelativeTranslate>("HorizontalRelativeTranslate", name,
+                                                              method);
+    ComponentRegistry::Register<VerticalTranslate>("VerticalTranslate");
+    ComponentRegistry::Register<VerticalRelativeTranslate>("VerticalRelativeTranslate");
+    ComponentRegistry::Register<TargetStar>("TargetStar");
+    ComponentRegistry::Register<StarCanvas>("StarCanvas");
+    ComponentRegistry::Register<StickmanHit>("StickmanHit");
+    ComponentRegistry::Register<StickmanFrighten>("StickmanFrighten");
+    ComponentRegistry::Register<StickmanSleeping>("StickmanSleeping");
+    ComponentRegistry::Register<HiFi>("HiFi");
 }
 
 }  // namespace bm

@@ -5,9 +5,11 @@
 #include "data/game_record.h"
 #include "data/image_util.h"
 #include "data/screenshot_size.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "level/game_controller.h"
 #include "screens/level_image_cache.h"
@@ -15,13 +17,15 @@
 namespace bm {
 namespace {
 
-Routine CaptureWin(int realId) {
+Routine CaptureWin(Weak<GameController> controller, int realId) {
     co_await WaitForSeconds(0.2f);
     co_await NextFrame();  // the frame of the win has been drawn
+    if (GameController* c = controller.Get()) c->HideLevelInfo();
     RenderSystem* renderer = World::Get().GetSystem<RenderSystem>();
     std::optional<Image> shot =
         renderer ? renderer->ReadScreenPixels(0, 0, Size::width(), Size::height()) : std::nullopt;
     if (!shot) co_return;  // nothing drawn (headless without rendering)
+    co_await WaitForSeconds(0.8f);
     co_await NextFrame();
     std::string path = ImageUtil::GetPassedScreenshotFilePath(true, realId);
     LevelImageCache::Instance().CacheImage(path, Texture::FromImage(*shot));
@@ -34,7 +38,11 @@ Routine CaptureWin(int realId) {
 }  // namespace
 
 void GameController::StartWinScreenshot() {
-    StartRoutine(CaptureWin(GameRecord::GetRealLevelId(GameRecord::CurrentLevel())));
+    StartRoutine(CaptureWin(this, GameRecord::GetRealLevelId(GameRecord::CurrentLevel())));
+}
+
+void GameController::HideLevelInfo() {
+    if (Text* info = levelInfoTxt.Get()) info->gameObject()->SetActive(false);
 }
 
 }  // namespace bm

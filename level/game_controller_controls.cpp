@@ -1,0 +1,167 @@
+// The bar's controls: pause and the back key, the ink and coin labels that open the coin shop,
+// the cosmetics-shop button with its red dot, the eraser of scrolling levels, and the guide
+// masks the back key hides first.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/c_player_prefs.h"
+#include "data/game_record.h"
+#include "data/user_behavior_util.h"
+#include "data/user_behaviour.h"
+#include "data/user_strategy.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/navigation/scene_navigator.h"
+#include "framework/reg.h"
+#include "level/game_controller.h"
+#include "platform/firebase_analytics_util.h"
+#include "platform/platform_utils.h"
+#include "rewards/shop_dialog.h"
+#include "screens/pause_dialog_context.h"
+
+namespace bm {
+namespace {
+
+constexpr int kEraserCost = 100;
+
+bool MaskShown(const Weak<UiImage>& mask) {
+    UiImage* image = mask.Get();
+    return image && image->gameObject()->activeInHierarchy();
+}
+
+void Hide(const Weak<UiImage>& image) {
+    if (UiImage* i = image.Get()) i->gameObject()->SetActive(false);
+}
+
+const char* PageName() {
+    return SceneNavigator::mIsChallenge ? "cl" : "game";
+}
+
+}  // namespace
+
+void GameController::OnPauseClicked() {
+    CancleRecord();
+    Reg::Get().videoRecordStatus = false;
+    if (!_isFreeze) OpenPauseDialog();
+    UserBehaviorUtil::TrackUserBehavior(PageName(), "pause", true);
+}
+
+void GameController::OpenPauseDialog() {
+    LogUnCompleteStatus();
+    DialogUtil::ShowDialogWithContext("PauseDialog",
+                                      PauseDialogContext(SceneNavigator::mIsChallenge));
+}
+
+bool GameController::HandleBackEvent() {
+    if (MaskShown(hintGuideMaskImage))
+        HideHintGuide();
+    else if (MaskShown(shopGuideMaskImage))
+        HideShopGuide();
+    else if (MaskShown(eraserGuideMaskImage))
+        HideEraserGuide();
+    else if (!_isFreeze)
+        OpenPauseDialog();
+    return true;
+}
+
+void GameController::LogUnCompleteStatus() {
+    UserBehaviour& behaviour = UserBehaviour::Instance();
+    nlohmann::ordered_json params;
+    params["ink_used"] = inkUsed;
+    params["level_name"] = GameRecord::GetLevelName(currentLevel);
+    params["retry_times"] = behaviour.GetRetryCount(currentLevel);
+    params["use_hint_count"] = behaviour.GetUseHintCount(currentLevel);
+    params["coin_volume"] = GameRecord::CoinsVolume();
+    params["line_length"] = usedPens;
+    params["consume_time"] = UserStrategy::GetLevelConsumeTime();
+    FirebaseAnalyticsUtil::SendEvent("level_undone", params.dump());
+}
+
+void GameController::OnInkButtonClicked() {
+    ShopDialog::ShowDialog(false);
+}
+
+void GameController::OnSpinButtonClick() {
+    DialogUtil::ShowDialog("InkBottlesShopDialog");
+    UserBehaviorUtil::TrackUserBehavior("game", "shop", true);
+    StopShopSkinAnim();
+}
+
+void GameController::ShowShopSkinAnim(UiImage* dot) {
+    if (!dot) return;
+    Transform& t = dot->transform();
+    dot->gameObject()->SetActive(true);
+    t.SetLocalScale({1, 1, t.localScale().z});
+    auto pulse = Sequence::Create();
+    pulse->AppendInterval(0.8f)
+        .Append(Tweens::Scale(t, 1.2f, 0.2f))
+        .Append(Tweens::Scale(t, 1, 0.2f))
+        .AppendInterval(0.1f)
+        .Append(Tweens::Scale(t, 1.2f, 0.2f))
+        .Append(Tweens::Scale(t, 1, 0.2f));
+    pulse->SetLoops(-1).SetLink(dot->gameObject());
+    shopBtnSeq = pulse;
+}
+
+void GameController::StopShopSkinAnim() {
+    if (shopBtnSeq) {
+        shopBtnSeq->Kill();
+        shopBtnSeq.reset();
+    }
+    Hide(shopButtonRedDot);
+}
+
+void GameController::OnCoinTextClicked() {
+    if (CPlayerPrefs::IsFirstOpenShop() && MaskShown(shopGuideMaskImage)) HideShopGuide();
+}
+
+void GameController::HideGuide(const Weak<UiImage>& mask) {
+    Hide(mask);
+    if (GameObject* p = painter.Get()) p->SetActive(true);
+    if (GameObject* hand = hintGuideHand.Get()) {
+        hand->SetActive(false);
+        Destroy(hand);
+    }
+    hintGuideHand.Reset();
+}
+
+void GameController::HideHintGuide() {
+    HideGuide(hintGuideMaskImage);
+    if (Text* coins = coinText.Get()) coins->gameObject()->SetActive(true);
+}
+
+void GameController::HideShopGuide() {
+    HideGuide(shopGuideMaskImage);
+}
+
+void GameController::HideEraserGuide() {
+    HideGuide(eraserGuideMaskImage);
+}
+
+void GameController::OnEraserClicked() {
+    if (isFreeUseEraser) {
+        isFreeUseEraser = false;
+        HideEraserGuide();
+        EraseLines();
+        Time::SetTimeScale(1);
+        return;
+    }
+    if (GameRecord::CoinsVolume() >= kEraserCost) {
+        GameRecord::CostCoins(kEraserCost);
+        EraseLines();
+        PlatformUtils::ReportEvent("continuous", "eraser", "use");
+    } else {
+        DialogUtil::ShowDialog(ShopDialog::kName);
+        PlatformUtils::ReportEvent("continuous", "eraser", "popshop");
+    }
+    UserBehaviorUtil::TrackUserBehavior("cl", "earser", true);
+}
+
+}  // namespace bm

@@ -1,0 +1,153 @@
+// The props of story levels and the goal star react to the win announced on the bus, all of
+// them to the same announcement, and only once it comes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_image.h"
+#include "framework/events/event_name.h"
+#include "framework/reg.h"
+#include "level/objects/target_star.h"
+#include "level/story/hi_fi.h"
+#include "level/story/stickman_props.h"
+#include "level/testing/level_fixture.h"
+
+namespace bm {
+namespace {
+
+class StoryPropsTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        UseAssets(SourceDir() / "assets");
+    }
+    static GameObject* Make(const char* name, bool active = true) {
+        GameObject* o = GameObject::Create(name);
+        o->SetActive(active);
+        return o;
+    }
+    static void Win() { Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_SHOW_STAR_WIN); }
+};
+
+TEST_F(StoryPropsTest, TheStickmenOfALevelAllReactToOneWinAndNotBefore) {
+    GameObject* hitGuy = Make("Hit");
+    GameObject* hat = Make("Hat");
+    auto* hit = hitGuy->AddComponent<StickmanHit>();
+    hit->disableOnHitObjects = {hat, Weak<GameObject>()};
+
+    GameObject* scared = Make("Scared");
+    auto* scaredSprite = scared->AddComponent<SpriteRenderer>();
+    scaredSprite->sprite = "Images/stickman_calm";
+    GameObject* sweat = Make("Sweat", false);
+    GameObject* smile = Make("Smile");
+    auto* frighten = scared->AddComponent<StickmanFrighten>();
+    frighten->spriteRenderer = scaredSprite;
+    frighten->frightenSprite = "Images/stickman_scared";
+    frighten->activeOnFinish = {sweat};
+    frighten->disableOnFinish = {smile};
+
+    GameObject* sleeper = Make("Sleeper");
+    auto* sleeperSprite = sleeper->AddComponent<SpriteRenderer>();
+    sleeperSprite->sprite = "Images/stickman_sleep";
+    GameObject* zzz = Make("Zzz");
+    GameObject* bubble = Make("Bubble", false);
+    auto* sleeping = sleeper->AddComponent<StickmanSleeping>();
+    sleeping->spriteRenderer = sleeperSprite;
+    sleeping->wakeUpSprite = "Images/stickman_awake";
+    sleeping->hideOnFinish = {zzz};
+    sleeping->activeOnFinish = {bubble};
+    Steps(5);
+
+    EXPECT_TRUE(hat->activeSelf());
+    EXPECT_EQ(scaredSprite->sprite, "Images/stickman_calm");
+    Win();
+    EXPECT_FALSE(hat->activeSelf());
+    EXPECT_EQ(scaredSprite->sprite, "Images/stickman_scared");
+    EXPECT_TRUE(sweat->activeSelf());
+    EXPECT_FALSE(smile->activeSelf());
+    EXPECT_FALSE(zzz->activeSelf());
+    EXPECT_TRUE(bubble->activeSelf());
+    EXPECT_EQ(sleeperSprite->sprite, "Images/stickman_sleep") << "it wakes a moment later";
+    StepsFor(0.12f);
+    EXPECT_EQ(sleeperSprite->sprite, "Images/stickman_awake");
+
+    // Gone props hear nothing more.
+    Destroy(hitGuy);
+    Steps(1);
+    hat->SetActive(true);
+    Win();
+    Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_SHOW_ENDING);
+    EXPECT_TRUE(hat->activeSelf());
+}
+
+TEST_F(StoryPropsTest, TheSpeakerBeatsUntilTheWinThenFreezesGrayWithItsLightOut) {
+    GameObject* speaker = Make("HiFi");
+    GameObject* body = Make("Box");
+    auto* boxSprite = body->AddComponent<SpriteRenderer>();
+    GameObject* big = Make("Big");
+    GameObject* light = Make("Light");
+    auto* hifi = speaker->AddComponent<HiFi>();
+    hifi->box = boxSprite;
+    hifi->bigCircle = big;
+    hifi->lightTransform = light;
+    Steps(1);
+    EXPECT_TRUE(hifi->IsBeating());
+    float largest = 0;
+    Time::SetTimeScale(0);  // the beat runs on real time
+    for (int i = 0; i < 10; ++i) {
+        Steps(1);
+        largest = std::max(largest, light->transform().localScale().x);
+    }
+    Time::SetTimeScale(1);
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_LE(largest, 1.4f + 1e-4f);
+
+    Win();
+    EXPECT_FALSE(hifi->IsBeating());
+    EXPECT_FALSE(light->activeSelf());
+    EXPECT_LT(boxSprite->color.r, 1);
+    EXPECT_EQ(boxSprite->color.r, boxSprite->color.g);
+    Vec3 frozen = big->transform().localScale();
+    Vec3 where = speaker->transform().localPosition();
+    Steps(20);
+    EXPECT_EQ(big->transform().localScale(), frozen);
+    EXPECT_EQ(speaker->transform().localPosition(), where);
+}
+
+TEST_F(StoryPropsTest, TheGoalStarFliesUpOnAScreenCanvasAndTheGoalHides) {
+    GameObject* cam = Make("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    GameObject* goal = Make("Target");
+    auto* star = goal->AddComponent<TargetStar>();
+    star->starCanvasPrefab = "Prefabs/StarCanvas";
+    Steps(1);
+    Win();
+    EXPECT_FALSE(goal->activeSelf());
+    GameObject* flying = GameObject::Find("StarCanvas");
+    ASSERT_NE(flying, nullptr);
+    UiImage* image = flying->GetComponent<StarCanvas>()->Star.Get();
+    ASSERT_NE(image, nullptr);
+    float startY = image->transform().position().y;
+    Time::SetTimeScale(0);  // it flies on real time
+    StepsFor(1.1f);
+    Time::SetTimeScale(1);
+    EXPECT_GT(image->transform().position().y, startY);
+    EXPECT_NEAR(image->color.a, 0, 1e-4f);
+    EXPECT_NEAR(image->transform().localScale().x, 1.2f, 1e-4f);
+
+    // A goal with its own star effect keeps showing.
+    GameObject* other = Make("Target2");
+    auto* withEffect = other->AddComponent<TargetStar>();
+    withEffect->effectGameObj = Make("StarEffect_Halo");
+    Steps(1);
+    Win();
+    EXPECT_TRUE(other->activeSelf());
+}
+
+}  // namespace
+}  // namespace bm
