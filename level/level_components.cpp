@@ -8,6 +8,7 @@
 #include "level/hint/sensitive_zone.h"
 #include "level/magnify_glass.h"
 #include "level/pen.h"
+#include "level/player_star.h"
 #include "level/quillarc_painter.h"
 #include "level/resize_camera.h"
 #include "level/star_progress_setter.h"
@@ -25,6 +26,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<MagnifyGlass>("MagnifyGlass");
     ComponentRegistry::Register<Pen>("Pen");
+    ComponentRegistry::Register<PlayerStar>("PlayerStar");
     ComponentRegistry::Register<SensitiveZone>("SensitiveZone");
     ComponentRegistry::Register<ResizeCamera>("ResizeCamera");
     ComponentRegistry::Register<PathCreator>("PathCreator");
