@@ -129,7 +129,6 @@ void VideoPlayerDialog::MoveBars(bool hide, float duration) {
 void VideoPlayerDialog::Close() {
     if (isClosing) return;
     isClosing = true;
-    if (videoPlayer) videoPlayer->Pause();
     if (bgCanvasGroup) Tweens::Fade(*bgCanvasGroup, 0, ShowAnimDuration)->SetUnscaledTime();
     if (!bgTransform) {
         Dialog::Close();

@@ -17,6 +17,8 @@ namespace {
 
 // A source that stops answering must not hold a player forever.
 constexpr const char* kReadTimeoutMicroseconds = "10000000";
+// Addresses come from outside: files and the web only, none of FFmpeg's other protocols.
+constexpr const char* kProtocols = "file,http,https,tcp,tls";
 
 std::string ErrorText(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -49,6 +51,7 @@ bool FfmpegVideoDecoder::Open(const std::string& url) {
     if (url.empty()) return Fail("no video address", 0);
     AVDictionary* options = nullptr;
     av_dict_set(&options, "rw_timeout", kReadTimeoutMicroseconds, 0);
+    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
     int code = avformat_open_input(&format_, url.c_str(), nullptr, &options);
     av_dict_free(&options);
     if (code < 0) return Fail("cannot open " + url, code);

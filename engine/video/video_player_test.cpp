@@ -112,8 +112,12 @@ TEST_F(VideoPlayerTest, LoopsPausesAndSeeks) {
 
 TEST_F(VideoPlayerTest, SourcesThatCannotPlayReportAndStayUnprepared) {
     std::ofstream(TempDir() / "not_a_video.mp4") << "plain text, no video";
-    for (std::string url : {(TempDir() / "missing.mp4").string(),
-                            (TempDir() / "not_a_video.mp4").string(), std::string()}) {
+    // Only files and the web: no pipes, no concatenations of other files.
+    std::string video = RedThenBlue();
+    for (std::string url :
+         {(TempDir() / "missing.mp4").string(), (TempDir() / "not_a_video.mp4").string(),
+          std::string(), "concat:" + video + "|" + video, "subfile,,start,0,end,0,,:" + video,
+          std::string("pipe:0")}) {
         SCOPED_TRACE(url);
         errors.clear();
         ClearLogs();
