@@ -156,7 +156,7 @@ TEST_F(FloatVideoAdTest, DownloadsOnceThenPopsInAtAMarkerAndPlays) {
     StartSide(nlohmann::json{{"offers", {Offer(7, "com.seven", url)}}});
     Weak<FloatVideoAd> tile(MakeTile());
     ASSERT_TRUE(tile);
-    EXPECT_EQ(tile->transform().childCount() > 0 ? tile->tile->transform().localScale().x : -1, 0);
+    EXPECT_EQ(tile->tile->transform().localScale().x, 0);  // invisible until it pops in
     Step();
     EXPECT_EQ(tile->title->text, "Play com.seven");
     EXPECT_EQ(tile->callToActionTxt->text, "GET");
