@@ -1,5 +1,7 @@
 #include "android/script_side.h"
 
+#include <algorithm>
+
 #include "android/desktop_side.h"
 
 #include "engine/core/log.h"
@@ -56,6 +58,13 @@ std::unique_ptr<ScriptSide> ScriptSide::Parse(const std::string& text, const Con
             return nullptr;
         }
         Answer answer;
+        if (a.contains("args")) {
+            if (!a["args"].is_array()) {
+                error = where + ": \"args\" is an array";
+                return nullptr;
+            }
+            answer.args = a["args"];
+        }
         if (a.contains("answer")) {
             answer.value = a["answer"];
             answer.hasValue = true;
@@ -69,8 +78,15 @@ std::unique_ptr<ScriptSide> ScriptSide::Parse(const std::string& text, const Con
             reply.afterFrames = std::max(1L, replies[r].value("afterFrames", 1L));
             answer.replies.push_back(std::move(reply));
         }
-        side->answers_[{ShortName(a["class"].get<std::string>()), a["method"].get<std::string>()}] =
-            std::move(answer);
+        auto& entries = side->answers_[{ShortName(a["class"].get<std::string>()),
+                                        a["method"].get<std::string>()}];
+        auto plain = std::find_if(entries.begin(), entries.end(), [](auto& e) { return !e.args; });
+        if (!answer.args && plain != entries.end())
+            *plain = std::move(answer);  // a later plain entry replaces an earlier one
+        else if (answer.args)
+            entries.insert(plain, std::move(answer));
+        else
+            entries.push_back(std::move(answer));
     }
     auto messages = doc.value("messages", nlohmann::json::array());
     for (size_t i = 0; i < messages.size(); ++i) {
@@ -99,15 +115,19 @@ bool ScriptSide::HasClass(const std::string& className) {
     return !unbound_.contains(ShortName(className));
 }
 
-const ScriptSide::Answer* ScriptSide::Find(const std::string& className,
-                                           const std::string& method) const {
+const ScriptSide::Answer* ScriptSide::Find(const std::string& className, const std::string& method,
+                                           const JavaArgs& args) const {
     auto it = answers_.find({ShortName(className), method});
-    return it == answers_.end() ? nullptr : &it->second;
+    if (it == answers_.end()) return nullptr;
+    nlohmann::json given = ToJson(args);
+    for (const Answer& a : it->second)
+        if (!a.args || *a.args == given) return &a;
+    return nullptr;
 }
 
 JavaValue ScriptSide::Call(const std::string& className, const std::string& method,
                            const JavaArgs& args, JavaType result) {
-    const Answer* a = Find(className, method);
+    const Answer* a = Find(className, method, args);
     if (!a) return others_ ? others_->Call(className, method, args, result) : DefaultOf(result);
     for (auto& r : a->replies)
         AndroidSide::SendMessageAtFrame(r.object, r.method, r.text,

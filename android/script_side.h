@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -38,13 +39,17 @@ private:
         nlohmann::json value;  // null when only replies are scripted
         bool hasValue = false;
         std::vector<Reply> replies;
+        // Answers only calls with exactly these arguments when set.
+        std::optional<nlohmann::json> args;
     };
     // Full class name or its last part ("KorvelPlayerActivity") both match.
     static std::string ShortName(const std::string& className);
-    const Answer* Find(const std::string& className, const std::string& method) const;
+    const Answer* Find(const std::string& className, const std::string& method,
+                       const JavaArgs& args) const;
 
     std::set<std::string> unbound_;
-    std::map<std::pair<std::string, std::string>, Answer> answers_;
+    // Per class and method: entries with arguments first, in script order, then the plain one.
+    std::map<std::pair<std::string, std::string>, std::vector<Answer>> answers_;
     nlohmann::json settings_ = nlohmann::json::object();
     std::unique_ptr<Backend> others_;  // answers what the script leaves open
 };

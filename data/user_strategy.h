@@ -51,6 +51,8 @@ public:
 
     // Interstitials and the continue page, asked fresh at the end of an attempt.
     static bool IsShowInterstialAd();
+    // The cross-promotion tile: display levels from 20 on whose last digit is 3 or 8.
+    static bool IsShowFloatAd();
     static bool IsShowInterstialAdWhenRetry();
     static bool IsShowContinuePage();
     static void RecordPlayNone3StarTimes();

@@ -27,6 +27,11 @@ bool WatchedVideoLately() {
 
 }  // namespace
 
+bool UserStrategy::IsShowFloatAd() {
+    int d = DisplayLevel();
+    return d >= 20 && (d % 10 == 3 || d % 10 == 8);
+}
+
 bool UserStrategy::IsShowInterstialAd() {
     if (SceneNavigator::mIsChallenge) return false;
     if (WatchedVideoLately()) return false;

@@ -14,6 +14,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/template/component_registry.h"
 #include "engine/ui/ui_components.h"
+#include "engine/video/video_player.h"
 
 namespace bm {
 
@@ -34,6 +35,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<EdgeCollider2D>("EdgeCollider2D");
     ComponentRegistry::Register<DistanceJoint2D>("DistanceJoint2D");
     ComponentRegistry::Register<Animator>("Animator");
+    ComponentRegistry::Register<VideoPlayer>("VideoPlayer");
     RegisterUiComponents();
 }
 

@@ -4,7 +4,9 @@
 #include "android/java_classes.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/time_util.h"
+#include "platform/video_player_dialog.h"
 
 namespace bm {
 
@@ -268,8 +270,7 @@ bool PlatformUtils::IsDeviceEnableRecord() {
     return AskBool(Activity(), "isEnableRecord", {}, false);
 }
 void PlatformUtils::PlayVideo(const std::string& videoPath) {
-    // Opens "VideoPlayerDialog" once the dialog framework and the player exist.
-    Log::Warning("no video player yet for " + videoPath);
+    DialogUtil::ShowDialogWithContext(VideoPlayerDialog::kName, VideoPlayerContext(videoPath));
 }
 std::string PlatformUtils::GetTopPlayListString(int level) {
     return AskText(Activity(), "getTopPlayList", {level}, "").value_or("");

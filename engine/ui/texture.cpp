@@ -71,6 +71,12 @@ Color Texture::GetPixel(int x, int y) const {
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
+void Texture::SetRgba(const std::uint8_t* rgba, size_t size) {
+    if (size != rgba_.size()) return;
+    std::copy(rgba, rgba + size, rgba_.begin());
+    ++version_;
+}
+
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];

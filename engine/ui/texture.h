@@ -27,6 +27,8 @@ public:
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
+    // Replaces every pixel at once (a video frame); ignored unless the size matches.
+    void SetRgba(const std::uint8_t* rgba, size_t size);
 
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }

@@ -1,0 +1,54 @@
+#include "platform/watch_play_back_dialog.h"
+
+#include "data/game_record.h"
+#include "engine/core/time.h"
+#include "engine/template/field_reader.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/events/event_name.h"
+#include "framework/reg.h"
+#include "rewards/shop_dialog.h"
+
+namespace bm {
+
+void WatchPlayBackDialog::Fields(FieldReader& f) {
+    f("dialogContainer", dialogContainer);
+}
+
+void WatchPlayBackDialog::Show() {
+    Dialog::Show();
+    isClosed = false;
+    if (dialogContainer) {
+        Transform& panel = dialogContainer->transform();
+        panel.SetLocalScale({0, 0, 1});
+        tweener = Tweens::Scale(panel, Vec3{1, 1, 1}, 0.5f);
+        tweener->SetEase(Ease::OutBack).SetUnscaledTime();
+    }
+    Time::SetTimeScale(0);
+}
+
+void WatchPlayBackDialog::OnCostButtonClick() {
+    if (GameRecord::CoinsVolume() >= kCost) {
+        GameRecord::CostCoins(kCost);
+        WatchCommunityEventType type =
+            dialogContext ? dialogContext->Type : WatchCommunityEventType::PlayVideo;
+        Reg::Get().EventDispatcher.DispatchEventWith(EventName::EVENT_WATCH_PLAY_VIDEO, type);
+        Close();
+    } else {
+        ShopDialog::ShowDialog(true);
+    }
+}
+
+void WatchPlayBackDialog::Close() {
+    if (tweener) tweener->Kill();
+    Time::SetTimeScale(1);
+    resumeGameOnDestroy = false;
+    isClosed = true;
+    Dialog::Close();
+}
+
+void WatchPlayBackDialog::OnDestroy() {
+    if (resumeGameOnDestroy) Time::SetTimeScale(1);
+}
+
+}  // namespace bm
