@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/effects/add_coin_animation.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/effects/coin_flight_targets.h"
 #include "framework/events/event_name.h"
@@ -111,6 +112,36 @@ TEST_F(CoinFlightsTest, WithNoCounterOnScreenCoinsAimAtTheTopRightCorner) {
     CoinFlightTargets::Add(counter);
     EXPECT_EQ(AddCoinsAnimation::Target(), (Vec3{1, 2, 0}));
     CoinFlightTargets::Remove(counter);
+}
+
+TEST_F(CoinFlightsTest, SelfPlayingFlightSoundsFirstAndAimsAtTheCounterElseItsCorner) {
+    for (bool counterOnScreen : {false, true}) {
+        SCOPED_TRACE(counterOnScreen ? "a counter on screen" : "no counter");
+        CoinFlightTargets::List().clear();
+        GameObject* counter = GameObject::Create("CoinIcon");
+        counter->transform().SetPosition({-1.5f, 4, 0});
+        if (counterOnScreen) CoinFlightTargets::Add(counter);
+        AudioManager::Instance()->latestClip = nullptr;
+
+        AddCoinAnimation* anim = AddCoinAnimation::Open(300);
+        ASSERT_NE(anim, nullptr);
+        GameObject* overlay = anim->gameObject();
+        Step();
+        EXPECT_EQ(LastClip(), "Sound/Coin") << "the sound comes as the coins set off";
+        Transform& coins = overlay->FindChild("Coins")->transform();
+        ASSERT_EQ(coins.childCount(), 6);
+        Vec3 target = counterOnScreen ? counter->transform().position()
+                                      : overlay->FindChild("Right")->transform().position();
+        GameObject* first = coins.GetChild(0)->gameObject();
+        StepSeconds(0.78f);
+        Vec3 at = first->transform().position();
+        EXPECT_NEAR(at.x, target.x, 0.05f);
+        EXPECT_NEAR(at.y, target.y, 0.05f);
+        StepSeconds(1);
+        World::Get().Destroy(counter);
+        Step();
+    }
+    CoinFlightTargets::List().clear();
 }
 
 }  // namespace
