@@ -7,8 +7,12 @@
 #include "framework/dialogs/toast.h"
 #include "framework/effects/add_coin_animation.h"
 #include "framework/effects/add_coins_animation.h"
+#include "framework/effects/add_heart_amin.h"
 #include "framework/effects/coin_canvas.h"
 #include "framework/effects/coins_gain_anim.h"
+#include "framework/effects/fade_up_away.h"
+#include "framework/effects/reward_image_anim.h"
+#include "framework/effects/rotate_animation.h"
 #include "framework/localization/lang_dialog.h"
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/dont_destroy_loader.h"
@@ -37,6 +41,10 @@ void RegisterFrameworkComponents() {
     ComponentRegistry::Register<CoinsGainAnim>("CoinsGainAnim");
     MethodBindings::Register<CoinsGainAnim>("CoinsGainAnim", "Fly", &CoinsGainAnim::Fly);
     ComponentRegistry::Register<CoinCanvas>("CoinCanvas");
+    ComponentRegistry::Register<FadeUpAway>("FadeUpAway");
+    ComponentRegistry::Register<AddHeartAmin>("AddHeartAmin");
+    ComponentRegistry::Register<RewardImageAnim>("RewardImageAnim");
+    ComponentRegistry::Register<RotateAnimation>("RotateAnimation");
 }
 
 }  // namespace bm

@@ -93,7 +93,8 @@ void Sequence::PlayTo(float time) {
             continue;
         }
         Tween::Ptr child = item.tween;
-        if (!child->IsActive() || (time < item.at && !child->begun_)) continue;
+        if (!child->IsActive() || (time < item.at && (!child->begun_ || item.rewound))) continue;
+        item.rewound = false;
         if (child->TargetGone()) {
             child->Finish(false);
             continue;
@@ -112,7 +113,10 @@ void Sequence::Rewind() {
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         it->fired = false;
         it->completed = false;
-        if (it->tween && it->tween->IsActive() && it->tween->begun_) it->tween->GoTo(0);
+        if (it->tween && it->tween->IsActive() && it->tween->begun_) {
+            it->tween->GoTo(0);
+            it->rewound = true;
+        }
     }
 }
 

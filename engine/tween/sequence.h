@@ -40,6 +40,7 @@ private:
         std::function<void()> call;
         bool fired = false;
         bool completed = false;
+        bool rewound = false;  // back at its start by a loop restart; untouched until reached
     };
     void Add(float at, const Tween::Ptr& tween);
     void PlayTo(float time);

@@ -205,6 +205,26 @@ TEST_F(TweenTest, JoinStartsWithThePreviousAndLoopsReplayCallbacks) {
     EXPECT_FALSE(seq->IsActive());
 }
 
+TEST_F(TweenTest, ALoopStartsOverWithoutTheLaterStepsTakingTheValueBack) {
+    // A pulse: up in 0.5 s, down in 0.5 s, over and over.
+    float v = 1;
+    auto step = [&v](float to) {
+        return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, to, 0.5f)
+            ->SetEase(Ease::Linear)
+            .shared_from_this();
+    };
+    auto seq = Sequence::Create();
+    seq->Append(step(2)).Append(step(1));
+    seq->SetLoops(-1);
+    Seconds(0.75f);
+    EXPECT_NEAR(1.5f, v, 1e-4);  // on the way down
+    Seconds(0.375f);             // an eighth into the second loop: on the way up again
+    EXPECT_NEAR(1.25f, v, 1e-4);
+    Seconds(0.5f);
+    EXPECT_NEAR(1.75f, v, 1e-4);
+    seq->Kill();
+}
+
 TEST_F(TweenTest, DelayLoopsAndSnapping) {
     struct Case {
         std::string name;

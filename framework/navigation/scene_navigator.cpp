@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
+#include "screens/block_spawner.h"
 
 namespace bm {
 namespace {
@@ -134,9 +135,7 @@ bool SceneNavigator::GotoChallenge(bool animated) {
     Reg& reg = Reg::Get();
     reg.HitHead = 0;
     reg.HitHeadOffsetForTimeCalc = 0;
-    // The arcade's difficulty rows come with the arcade challenge; until then a stage of ten
-    // plain rows.
-    reg.CurrentStageDifficulties.assign(10, 0);
+    reg.CurrentStageDifficulties = BlockSpawner::GetStageDifficulity(Reg::CalculateStage(-1));
     mIsChallenge = true;
     mIsForward = true;
     mChallengeRebornIndex = -1;
