@@ -46,6 +46,16 @@ public:
     // The same for the current challenge.
     void Restart();
 
+    // A won level of the current challenge: stores the pass and moves to the next level, back
+    // to the first after the last.
+    void Win();
+    // Every challenge of the catalogue passed to its end; true for an empty catalogue.
+    bool IsPassAllChallengeLevel() const;
+    // The chapter of the current level; 1 without a current challenge.
+    int GetCurrentChapter() const;
+    // The current level is the last of its chapter.
+    bool IsCurrentLevelChapterLast() const;
+
 private:
     explicit ChallengeInfos(const nlohmann::json& challengeConfig);
 

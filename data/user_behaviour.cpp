@@ -14,6 +14,16 @@ void UserBehaviour::RecordAdLoaded(bool loaded) {
     if (!loaded) retryCountForInterstialAd = retryCountForHintAd = retryCountForDoubleAd = 0;
 }
 
+void UserBehaviour::RecoredChallengeFailInCurrentChapter(int challengeId, int chapterId) {
+    if (challengeId == curChallengeId && chapterId == curChapterId) {
+        ++challengeFailCount;
+        return;
+    }
+    curChallengeId = challengeId;
+    curChapterId = chapterId;
+    challengeFailCount = 1;
+}
+
 int UserBehaviour::GetShowHintInterval(int /*level*/) {
     return SceneNavigator::mIsChallenge ? -1 : 4;
 }

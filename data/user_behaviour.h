@@ -53,6 +53,10 @@ public:
     void SetSkipLevelEnable(bool enable) { isSkipLevelEnable = enable; }
     bool IsSkipLevelEnable() const { return isSkipLevelEnable; }
 
+    // A failed attempt in a challenge's chapter: counted on for the same pair, else counting
+    // starts again at 1 for the new pair.
+    void RecoredChallengeFailInCurrentChapter(int challengeId, int chapterId);
+
     // The attempts between two hint offers: -1 in challenge mode, else 4.
     static int GetShowHintInterval(int level);
 
