@@ -248,6 +248,10 @@ TEST_F(ChallengeLevelTest, AWinInsideAChapterStoresThePassAndOpensTheNextLevel) 
     EXPECT_EQ(GameRecord::GetLevelStar(1), starsBefore) << "challenges keep no stars";
     EXPECT_EQ(GameRecord::MaxPassedLevel(), passedBefore) << "nor pass normal levels";
 
+    auto realTime = CallsOf("sendRealTimeEvents");
+    ASSERT_FALSE(realTime.empty());
+    EXPECT_EQ(realTime.back()["args"],
+              nlohmann::json({"level_finish", "T001_901", "0@0@1@0@0@50@0@0"}));
     auto finish = CallsOf("sendEvent");
     ASSERT_FALSE(finish.empty());
     EXPECT_EQ(finish.back()["args"][0], "lf");
