@@ -92,5 +92,68 @@ TEST_F(ChallengeCatalogueTest, AFailedProgressSaveIsReported) {
     EXPECT_EQ(c.GetMaxPassedLevel(1), 1);
 }
 
+// A challenge of 30 levels in chapters of 10, and a short second one.
+nlohmann::json TwoChallenges() {
+    std::vector<int> thirty;
+    for (int i = 1; i <= 30; ++i) thirty.push_back(100 + i);
+    return {{{"order", 1}, {"id", 6}, {"levels", thirty}, {"level_count_per_chapter", 10}},
+            {{"order", 2}, {"id", 7}, {"levels", {1, 2}}, {"level_count_per_chapter", 2}}};
+}
+
+TEST_F(ChallengeCatalogueTest, AWinStoresThePassAndMovesOnWrappingAfterTheLastLevel) {
+    auto& c = ChallengeInfos::Build(TwoChallenges());
+    EXPECT_EQ(c.GetCurrentChapter(), 1) << "no current challenge";
+    EXPECT_FALSE(c.IsCurrentLevelChapterLast());
+    c.Win();  // without a current challenge nothing happens
+    EXPECT_TRUE(c.progress.maxPassedDict.empty());
+
+    c.StartChallenge(6);
+    struct Case {
+        int order;
+        int chapter;
+        bool last;
+        int next;
+        int continueAfter;
+    };
+    const Case cases[] = {{1, 1, false, 2, 1},
+                          {9, 1, false, 10, 1},
+                          {10, 1, true, 11, 0},
+                          {11, 2, false, 12, 1},
+                          {30, 3, true, 1, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.order);
+        c.currentLevelOrder = k.order;
+        c.continueCount = 1;
+        EXPECT_EQ(c.GetCurrentChapter(), k.chapter);
+        EXPECT_EQ(c.IsCurrentLevelChapterLast(), k.last);
+        c.Win();
+        EXPECT_EQ(c.progress.GetCurrentPassedLevel(6), k.order);
+        EXPECT_EQ(c.currentLevelOrder, k.next);
+        EXPECT_EQ(c.currentLevelId, 100 + k.next);
+        EXPECT_EQ(c.continueCount, k.continueAfter) << "revives start again after a chapter";
+    }
+    EXPECT_EQ(c.GetMaxPassedLevel(6), 30);
+    EXPECT_EQ(c.progress.GetCurrentPassedLevel(6), 30);
+    auto& reloaded = ChallengeInfos::Build(TwoChallenges());
+    EXPECT_EQ(reloaded.GetMaxPassedLevel(6), 30) << "every win is saved";
+}
+
+TEST_F(ChallengeCatalogueTest, PassingEveryChallengeIsReportedOnce) {
+    auto& c = ChallengeInfos::Build(TwoChallenges());
+    c.StartChallenge(6);
+    c.currentLevelOrder = 30;
+    c.Win();
+    EXPECT_FALSE(c.IsPassAllChallengeLevel()) << "challenge 7 is not passed yet";
+    EXPECT_TRUE(CallsOf("setPassAllChallengeLevel").empty());
+    c.StartChallenge(7);
+    c.Win();
+    EXPECT_FALSE(c.IsPassAllChallengeLevel());
+    c.Win();
+    EXPECT_TRUE(c.IsPassAllChallengeLevel());
+    EXPECT_EQ(CallsOf("setPassAllChallengeLevel").size(), 1u);
+    EXPECT_TRUE(ChallengeInfos::Build(nlohmann::json::array()).IsPassAllChallengeLevel())
+        << "an empty catalogue counts as passed";
+}
+
 }  // namespace
 }  // namespace bm

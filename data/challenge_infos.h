@@ -76,6 +76,9 @@ public:
     static std::optional<std::string> GetChallengeItemLineSprite(std::string_view challengeName);
     static std::optional<std::string> GetChallengeItemPlayBgSprite(std::string_view challengeName);
 
+    // The current level is the last of its chapter.
+    bool IsCurrentLevelChapterLast() const;
+
 private:
     explicit ChallengeInfos(const nlohmann::json& challengeConfig);
 

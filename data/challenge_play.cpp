@@ -36,6 +36,10 @@ int ChallengeInfos::GetCurrentChapter() const {
     return ChapterOf(currentLevelOrder, currentChallenge->LevelsPerChapter());
 }
 
+bool ChallengeInfos::IsCurrentLevelChapterLast() const {
+    return currentChallenge && currentLevelOrder % currentChallenge->LevelsPerChapter() == 0;
+}
+
 int ChallengeInfos::GetPlayingChapter(int challengeId) const {
     const ChallengeConfig* config = GetChallengeConfig(challengeId);
     if (!config) {
@@ -72,7 +76,7 @@ void ChallengeInfos::Win() {
     SaveProgress();
     if (IsPassAllChallengeLevel()) PlatformUtils::SetPassAllChallengeLevel();
     // The revives start again with the next chapter.
-    if (currentLevelOrder % currentChallenge->LevelsPerChapter() == 0) continueCount = 0;
+    if (IsCurrentLevelChapterLast()) continueCount = 0;
     ++currentLevelOrder;
     if (currentLevelOrder > currentChallenge->GetLevelCount()) currentLevelOrder = 1;
     currentLevelId = currentChallenge->GetLevelId(currentLevelOrder);

@@ -105,4 +105,8 @@ std::array<GiftType, 2> GiftManager::GetScatcherGiftTypeList() const {
     return {lucky, dream};
 }
 
+GiftType GiftManager::GetChallengeGiftType() const {
+    return Random::Range(0, 2) == 1 ? GiftType::SpinReward_Box : GiftType::SpinReward;
+}
+
 }  // namespace bm

@@ -28,6 +28,8 @@ public:
     GiftType GetNormalGiftType(int displayLevel) const;
     // The prizes of the lucky card and the dream card, in that order.
     std::array<GiftType, 2> GetScatcherGiftTypeList() const;
+    // The reward at a challenge chapter's end: the spin wheel or the chest, with equal chance.
+    GiftType GetChallengeGiftType() const;
     // A weighted draw from a table without the excluded kinds; None for an empty table.
     static GiftType GetScatcherGiftType(const std::vector<ScratcherRewardItemValue>& table,
                                         const std::vector<GiftType>& removeGiftTypeList);

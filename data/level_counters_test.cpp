@@ -93,5 +93,20 @@ TEST_F(LevelCountersTest, ChallengeFailuresCountPerChallengeChapter) {
     EXPECT_EQ(b.GetChallengeFailCountInCurrentChapter(6, 2), 1);
 }
 
+TEST_F(LevelCountersTest, ChallengeFailsCountPerChallengeAndChapter) {
+    struct Step {
+        int challenge;
+        int chapter;
+        int count;
+    };
+    const Step steps[] = {{2, 1, 1}, {2, 1, 2}, {2, 2, 1}, {3, 2, 1}, {3, 2, 2}, {2, 1, 1}};
+    for (const Step& s : steps) {
+        b.RecoredChallengeFailInCurrentChapter(s.challenge, s.chapter);
+        EXPECT_EQ(b.curChallengeId, s.challenge);
+        EXPECT_EQ(b.curChapterId, s.chapter);
+        EXPECT_EQ(b.challengeFailCount, s.count) << s.challenge << "/" << s.chapter;
+    }
+}
+
 }  // namespace
 }  // namespace bm

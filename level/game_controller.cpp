@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/template/field_reader.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -54,6 +55,8 @@ void GameController::Start() {
     ReadLevel();
     painter = GameObject::Find("Painter");
     SetupUIElements();
+    PlaceBallAtRebornPoint();
+    ScheduleLevelStartBanner();
     UserStrategy::RecordRetryTimes();
     if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
     AddListeners();
@@ -65,6 +68,7 @@ void GameController::Start() {
 void GameController::OnDestroy() {
     RemoveListeners();
     rigid2Line.clear();
+    if (floatRewardSequence) floatRewardSequence->Kill();
     if (instance_ == this) instance_.Reset();
 }
 

@@ -28,9 +28,11 @@ class GameObject;
 class QuillarcPainter;
 class Rigidbody2D;
 class Sequence;
+class SpriteRenderer;
 class Text;
 class Toast;
 class Transform;
+class Tween;
 class UiImage;
 struct WinPageDialogContext;
 
@@ -147,14 +149,12 @@ public:
     void EraseLines();
     void EraseLines(const AppEvent<GameObject*>& evt);
 
-    // Steps of the end of attempt that belong to the camera, the floating offers, the challenge
-    // branch, the recording and the story tips; they do nothing until those are built.
+    // Steps of the end of attempt that belong to the camera, the floating offers, the hearts
+    // row, the recording and the story tips; they do nothing until those are built.
     void StopFlollowing();
+    void UpdateHearts();
     void StopFloatHintAnim();
     void HideFloatReward();
-    void ChallengeGameOver(bool isWin);
-    void GetNearestRebornPoint();
-    void ShowContinueDialog();
     void StopRecord();
     void CancleRecord();
     void StartWinScreenshot();
@@ -208,6 +208,30 @@ public:
     std::shared_ptr<Sequence> shopBtnSeq;
     Weak<GameObject> hintGuideHand;
     bool isFreeUseEraser = false;
+
+    // The challenge branch: a level of a drawing challenge ends its attempt with lives, reborn
+    // points and the revive dialog, and a chapter's last level with the spin wheel.
+    Weak<GameObject> challengeFloatRewardContainer;
+    Weak<SpriteRenderer> challengeFloatRewardImage;
+    std::shared_ptr<Tween> floatRewardSequence;
+    // Play is in a drawing challenge with a current challenge.
+    static bool InChallengeLevel();
+    void SetUpChallengeUIElement();
+    void SetupChallengeFloatReward();
+    void ChallengeGameOver(bool isWin);
+    void ChallengeFailed();
+    void GetNearestRebornPoint();
+    // Distance in the plane; z does not count.
+    static float CalcDistance(Vec3 a, Vec3 b);
+    void ShowContinueDialog();
+    // One try less: the revive dialog when none is left, else a reload at the reborn point.
+    void SpendChallengeTry();
+
+    // Scene start of scrolling and challenge levels: the ball at the reborn point of a reload
+    // and the banner that announces the level.
+    void PlaceBallAtRebornPoint();
+    void ScheduleLevelStartBanner();
+    void ChangeLevelInfoColor();
 
 private:
     // The level from the scene name and the configuration, and its limits on the HUD.

@@ -2,7 +2,6 @@
 // bundle offer, and, after the delay, the result page, the continue page, the next tutorial
 // level or a restart. Every delay is a timer owned by the controller, so leaving the scene
 // cancels it.
-#include <charconv>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +20,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "framework/timer.h"
+#include "level/analytics_text.h"
 #include "level/game_controller.h"
 #include "level/quillarc_painter.h"
 #include "level/star_rules.h"
@@ -42,18 +42,6 @@ constexpr float kInterstitialDelay = 1;
 constexpr float kBundleDelay = 1;
 constexpr float kFailRestartDelay = 0.3f;
 
-// A float as the analytics label writes it: the shortest text that reads back the same.
-std::string FloatText(float value) {
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-bool InCurrentChallenge() {
-    ChallengeInfos* challenges = ChallengeInfos::Instance();
-    return SceneNavigator::mIsChallenge && challenges && challenges->currentChallenge;
-}
-
 }  // namespace
 
 void GameController::OnGameOver(const AppEvent<bool>& evt) {
@@ -71,7 +59,7 @@ void GameController::GameOver(bool win) {
     GameOverRecord& record = *gameOverRecord_;
     _isFreeze = true;
     if (IsUnlimitedMapMode(gameMode)) StopFlollowing();
-    if (InCurrentChallenge()) {
+    if (InChallengeLevel()) {
         ChallengeGameOver(win);
         return;
     }

@@ -1,5 +1,5 @@
 // Steps of the end of attempt owned by level features that come later: following the ball with
-// the camera, the floating hint and reward, the challenge branch, gameplay recording and the
+// the camera, the floating hint and reward, gameplay recording and the
 // story tips. Each is called at its place and does nothing yet.
 #include "level/game_controller.h"
 
@@ -8,9 +8,6 @@ namespace bm {
 void GameController::StopFlollowing() {}
 void GameController::StopFloatHintAnim() {}
 void GameController::HideFloatReward() {}
-void GameController::ChallengeGameOver(bool) {}
-void GameController::GetNearestRebornPoint() {}
-void GameController::ShowContinueDialog() {}
 void GameController::StopRecord() {}
 void GameController::CancleRecord() {}
 void GameController::ShowNextLevelTip() {}

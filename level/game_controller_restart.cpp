@@ -46,16 +46,10 @@ void GameController::RestartLevel() {
 
 void GameController::OnRestartGame(const AppEvent<>&) {
     UserBehaviour::Instance().RecordUnfinishedLevel(currentLevel, inkUsed);
-    ChallengeInfos* challenges = ChallengeInfos::Instance();
-    if (SceneNavigator::mIsChallenge && challenges && challenges->currentChallenge) {
-        GetNearestRebornPoint();
-        GameRecord::ChangeRemainingCount(challengeId, -1);
-        if (GameRecord::GetRemainingCount(challengeId) <= 0) {
-            ShowContinueDialog();
-            return;
-        }
-    }
-    RestartLevel();
+    if (InChallengeLevel())
+        SpendChallengeTry();
+    else
+        RestartLevel();
 }
 
 void GameController::GotoLevel(int level) {

@@ -164,6 +164,8 @@ void GameController::SetupUIElements() {
         }
         if (!isHardLevelDialogDelay && GameRecord::CurrentLevel() != GameRecord::retryLevel)
             ShowHardLevelDialog();
+    } else if (InChallengeLevel()) {
+        SetUpChallengeUIElement();
     }
 
     if (levelInfo && !levelInfo->titleTipKey.empty()) {
@@ -211,11 +213,21 @@ void GameController::OnHandledFromNotification() {
 }
 
 void GameController::OnRestartClicked() {
-    if (!_isFreeze) Restart();
+    if (_isFreeze) return;
+    if (InChallengeLevel()) {
+        UserBehaviour::Instance().RecordUnfinishedLevel(currentLevel, inkUsed);
+        SpendChallengeTry();
+        return;
+    }
+    Restart();
 }
 
 void GameController::OnBackClicked() {
-    if (!_isFreeze) SceneNavigator::GoBack();
+    if (_isFreeze) return;
+    if (InChallengeLevel())
+        ShowContinueDialog();
+    else
+        SceneNavigator::GoBack();
 }
 
 }  // namespace bm

@@ -1,0 +1,62 @@
+// What the start of a scrolling or challenge level adds: a reload puts the ball back at its
+// reborn point, and a banner announces a scrolling level or the next chapter of a challenge.
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/ui/text.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/navigation/scene_navigator.h"
+#include "framework/reg.h"
+#include "framework/timer.h"
+#include "level/ball.h"
+#include "level/game_controller.h"
+#include "screens/arcade_mode_dialog_context.h"
+
+namespace bm {
+namespace {
+
+constexpr float kBannerDelay = 0.2f;
+
+void ShowBanner(ArcadeModeType type) {
+    DialogUtil::ShowDialogWithContext("ArcadeModeDialog", ArcadeModeDialogContext(type));
+}
+
+}  // namespace
+
+void GameController::PlaceBallAtRebornPoint() {
+    if (!IsUnlimitedMapMode(gameMode)) return;
+    int index = SceneNavigator::mChallengeRebornIndex;
+    if (index < 0 || index >= static_cast<int>(ChallengeRebornPointGroup.size())) return;
+    GameObject* point = ChallengeRebornPointGroup[static_cast<size_t>(index)].Get();
+    Ball* ball = Ball::Instance();
+    if (!point || !ball) return;
+    Vec3 at = point->transform().position();
+    Vec3 was = ball->transform().position();
+    ball->transform().SetPosition({at.x, at.y, was.z});
+    if (Rigidbody2D* body = ball->MyRigidBody.Get()) body->SetPosition({at.x, at.y});
+    lastChallengeRebornIndex = index;
+}
+
+void GameController::ScheduleLevelStartBanner() {
+    if (!SceneNavigator::mIsChallenge) {
+        if (!IsUnlimitedMapMode(gameMode)) return;
+        Timer::Schedule(
+            kBannerDelay, [] { ShowBanner(ArcadeModeType::Boss); }, this);
+        ChangeLevelInfoColor();
+        return;
+    }
+    Reg& reg = Reg::Get();
+    if (!reg.isShowNewChallenge) return;
+    reg.isShowNewChallenge = false;
+    Timer::Schedule(
+        kBannerDelay, [] { ShowBanner(ArcadeModeType::Challenge); }, this);
+}
+
+void GameController::ChangeLevelInfoColor() {
+    Text* info = levelInfoTxt.Get();
+    if (!info) return;
+    constexpr Color kOrange{1, 96 / 255.0f, 0, 1};
+    info->color = kOrange;
+    if (Text* number = levelText.Get()) number->color = kOrange;
+}
+
+}  // namespace bm
