@@ -29,7 +29,7 @@
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/spin_reward_dialog_context.h"
-#include "screens/challenge_clear_dialog_context.h"
+#include "challenge/challenge_clear_dialog_context.h"
 
 namespace bm {
 namespace {

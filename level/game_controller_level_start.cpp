@@ -9,7 +9,7 @@
 #include "framework/timer.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
-#include "screens/arcade_mode_dialog_context.h"
+#include "challenge/arcade_mode_dialog_context.h"
 
 namespace bm {
 namespace {

@@ -30,8 +30,8 @@
 #include "level/hud/heart_progress.h"
 #include "level/testing/level_fixture.h"
 #include "rewards/spin_reward_dialog_context.h"
-#include "screens/arcade_mode_dialog_context.h"
-#include "screens/challenge_clear_dialog_context.h"
+#include "challenge/arcade_mode_dialog_context.h"
+#include "challenge/challenge_clear_dialog_context.h"
 
 namespace bm {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
-#include "screens/block_spawner.h"
+#include "challenge/block_spawner.h"
 
 namespace bm {
 namespace {

@@ -1,6 +1,6 @@
 // The dealing of an arcade stage's difficulty codes: kept-free targets, the stage's codes and
 // their random places.
-#include "screens/block_spawner.h"
+#include "challenge/block_spawner.h"
 
 #include <gtest/gtest.h>
 

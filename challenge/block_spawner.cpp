@@ -1,4 +1,4 @@
-#include "screens/block_spawner.h"
+#include "challenge/block_spawner.h"
 
 #include <string>
 
