@@ -21,9 +21,11 @@ struct Workers {
     std::string protocols = "http,https";
 };
 
+// Never destroyed: a download still running when the program exits must not find its
+// bookkeeping gone.
 Workers& State() {
-    static Workers workers;
-    return workers;
+    static Workers* workers = new Workers;
+    return *workers;
 }
 
 size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
