@@ -160,6 +160,33 @@ TEST_F(LevelHintTest, OnATutorialLevelTheHintShowsDotsAndSwapsACrossingStrokeFor
     EXPECT_EQ(GameRecord::GetLevelStar(GameRecord::GetOrderById(kTutorialLevel)), 3);
 }
 
+TEST_F(LevelHintTest, ThePlayerSeesTheDotsAlongThePath) {
+    GameController* controller = Open(kTutorialLevel);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(EnableRendering(), nullptr);
+    auto samples = HintSamples(controller);
+    Vec2 dot = samples[samples.size() / 2];
+    Vec2 pixel = ToReference(dot);
+    auto before = Capture();
+    ASSERT_TRUE(before);
+    ASSERT_EQ(before->width, 1080);
+    Color ground = before->Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+
+    Reg::Get().OnHintCost.Invoke();
+    Steps(1);
+    auto after = Capture();
+    ASSERT_TRUE(after);
+    Color seen = after->Pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    EXPECT_NE(seen, ground);
+    EXPECT_NEAR(seen.r, 0x3F / 255.f, 0.05f);
+    EXPECT_NEAR(seen.g, 0xA7 / 255.f, 0.05f);
+    EXPECT_NEAR(seen.b, 0xF5 / 255.f, 0.05f);
+    // Halfway between two dots the level shows through.
+    Vec2 gap = ToReference((samples[samples.size() / 2] + samples[samples.size() / 2 + 1]) * 0.5f);
+    EXPECT_EQ(after->Pixel(static_cast<int>(gap.x), static_cast<int>(gap.y)),
+              before->Pixel(static_cast<int>(gap.x), static_cast<int>(gap.y)));
+}
+
 TEST_F(LevelHintTest, ZonesTakeTheirTurnsInGroupOrderAndSkipAGroupWithoutAPath) {
     GameController* controller = Open(kTutorialLevel);
     ASSERT_NE(controller, nullptr);
