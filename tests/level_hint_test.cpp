@@ -221,6 +221,41 @@ TEST_F(LevelHintTest, ZonesTakeTheirTurnsInGroupOrderAndSkipAGroupWithoutAPath) 
         << "its dots follow 0.1 s after the first zone was used";
 }
 
+TEST_F(LevelHintTest, WhatTheSceneLacksIsSkippedAndTheUseStillCounts) {
+    enum class Lack { Groups, Placer, Path };
+    struct Case {
+        const char* name;
+        Lack lack;
+        bool sound;
+        size_t zones;
+    } cases[] = {{"no hint groups", Lack::Groups, false, 0},
+                 {"no placer", Lack::Placer, true, 0},
+                 {"a path of one point", Lack::Path, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPlayerPrefs::SetInt(PrefKeys::AppeventHint, 0);
+        GameController* controller = Open(kTutorialLevel);
+        ASSERT_NE(controller, nullptr);
+        GameObject* group = controller->hintsGroup[0].Get();
+        if (c.lack == Lack::Groups) controller->hintsGroup.clear();
+        if (c.lack == Lack::Placer) controller->pathPlacer.Reset();
+        if (c.lack == Lack::Path) group->GetComponent<PathCreator>()->pathInfo.points = {{0, 1}};
+        AudioManager::Instance()->latestClip = nullptr;
+        size_t reports = HintReports().size();
+
+        Reg::Get().OnHintCost.Invoke();
+        Steps(2);
+        EXPECT_EQ(HintTimes(), 1);
+        EXPECT_EQ(HintReports().size(), reports + 1);
+        EXPECT_EQ(LatestSound(), c.sound ? "Sound/Hint" : "");
+        EXPECT_EQ(group->activeSelf(), c.lack != Lack::Groups);
+        EXPECT_EQ(Zones().size(), c.zones);
+        if (c.zones) {
+            EXPECT_EQ(Zones()[0]->transform().childCount(), 1) << "one dot";
+        }
+    }
+}
+
 TEST_F(LevelHintTest, OnAnEasyLevelTheHintLineIsDrawnAndFallsWithoutAStroke) {
     GameController* controller = Open(kEasyLevel);
     ASSERT_NE(controller, nullptr);
