@@ -36,6 +36,8 @@ public:
     static bool ShouldShowShopSkinBtn();
     static bool ShouldShowShopGuide() { return false; }
     static bool IsStickManLevel();
+    // The easy levels draw the hint lines themselves instead of showing dots.
+    static bool IsHintDirectlyUse();
     // A level scene started: counts the retry and remembers the level as entered.
     static void RecordRetryTimes();
     // When the current level scene started, and the whole seconds since.

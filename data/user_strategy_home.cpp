@@ -64,6 +64,11 @@ bool UserStrategy::IsStickManLevel() {
     return info && !LocalizedText::Text(info->nextLevelTipKey).empty();
 }
 
+bool UserStrategy::IsHintDirectlyUse() {
+    return !SceneNavigator::mIsChallenge &&
+           !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) && DisplayLevel() <= 20;
+}
+
 void UserStrategy::RecordRetryTimes() {
     if (SceneNavigator::mIsChallenge) return;
     const ChapterInfo* chapter = GameRecord::CurrentChapter();

@@ -22,6 +22,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
+#include "level/hint/path_placer.h"
 #include "level/quillarc_painter.h"
 #include "level/resize_camera.h"
 #include "platform/platform_utils.h"
@@ -54,13 +55,18 @@ void GameController::Start() {
     SoundHelper::StartBackground();
     ReadLevel();
     painter = GameObject::Find("Painter");
+    pathPlacer = PathPlacer::FindInScene();
     SetupUIElements();
     PlaceBallAtRebornPoint();
     ScheduleLevelStartBanner();
     UserStrategy::RecordRetryTimes();
     if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
     AddListeners();
-    if (!SceneNavigator::mIsChallenge) UserStrategy::RecordLevelStarTime();
+    if (!SceneNavigator::mIsChallenge) {
+        ShowHintOfReload();
+        UserStrategy::RecordLevelStarTime();
+    }
+    UpdateBall();
     PlatformUtils::RequestNotificationOnLevelStart(currentLevel);
     OnHandledFromNotification();
 }
@@ -140,10 +146,13 @@ void GameController::AddListeners() {
                              &GameController::EraseLines));
     bus.AddEventListener(EventName::EVENT_RESTART_GAME, this, &GameController::OnRestartGame);
     bus.AddEventListener(EventName::EVENT_GAME_OVER, this, &GameController::OnGameOver);
+    bus.AddEventListener(EventName::EVENT_USE_HINT, this, &GameController::OnUseHint);
     bus.AddEventListener(EventName::EVENT_ADD_LINE, this, &GameController::OnAddLine);
     bus.AddEventListener(EventName::EVENT_CHANGE_GRAVITY_SCALE, this,
                          &GameController::OnGravityScaleChange);
+    reg.OnHintCost.AddListener(this, &GameController::OnHintCost);
     reg.OnLevelStartPainting.AddListener(this, &GameController::OnLevelStartPainting);
+    reg.OnBallSpriteChanged.AddListener(this, &GameController::UpdateBall);
     reg.OnDrawEnded.AddListener(this, &GameController::OnDrawEnded);
     reg.OnDrawWhenNoMorePens.AddListener(this, &GameController::OnDrawWhenNoMorePens);
     reg.OnDrawWhenNoMoreInk.AddListener(this, &GameController::OnDrawWhenNoMoreInk);
@@ -162,10 +171,13 @@ void GameController::RemoveListeners() {
                                 &GameController::EraseLines));
     bus.RemoveEventListener(EventName::EVENT_RESTART_GAME, this, &GameController::OnRestartGame);
     bus.RemoveEventListener(EventName::EVENT_GAME_OVER, this, &GameController::OnGameOver);
+    bus.RemoveEventListener(EventName::EVENT_USE_HINT, this, &GameController::OnUseHint);
     bus.RemoveEventListener(EventName::EVENT_ADD_LINE, this, &GameController::OnAddLine);
     bus.RemoveEventListener(EventName::EVENT_CHANGE_GRAVITY_SCALE, this,
                             &GameController::OnGravityScaleChange);
+    reg.OnHintCost.RemoveListener(this, &GameController::OnHintCost);
     reg.OnLevelStartPainting.RemoveListener(this, &GameController::OnLevelStartPainting);
+    reg.OnBallSpriteChanged.RemoveListener(this, &GameController::UpdateBall);
     reg.OnDrawEnded.RemoveListener(this, &GameController::OnDrawEnded);
     reg.OnDrawWhenNoMorePens.RemoveListener(this, &GameController::OnDrawWhenNoMorePens);
     reg.OnDrawWhenNoMoreInk.RemoveListener(this, &GameController::OnDrawWhenNoMoreInk);

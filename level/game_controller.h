@@ -23,6 +23,7 @@
 namespace bm {
 
 class Button;
+class PathPlacer;
 class FloatVideoAd;
 class GameObject;
 class QuillarcPainter;
@@ -108,6 +109,15 @@ public:
 
     // The hint was applied in this attempt.
     bool hasShownHint() const { return LevelHintsGainSteps > 0 || isShowHint; }
+    // Applies a paid or earned hint; with strokes standing the level restarts to show it.
+    void OnHintCost();
+    void OnUseHint(const AppEvent<>& evt);
+    // Reveals the hint groups and builds their chain of zones.
+    void OnHintCostImpl(int recoredHintNum);
+    void GenerateSensitiveZones();
+    Weak<PathPlacer> pathPlacer;
+    // Dresses the level's ball in the skin in use.
+    void UpdateBall();
     QuillarcPainter* Painter() const;
 
     // Drawing limits and refusals.
@@ -244,6 +254,8 @@ private:
     void Reload();
     void OpenPauseDialog();
     void HideGuide(const Weak<UiImage>& mask);
+    // A reload asked to show the hint: it appears shortly after the start, charged already.
+    void ShowHintOfReload();
 
     std::optional<GameOverRecord> gameOverRecord_;
     bool listening_ = false;

@@ -8,6 +8,7 @@
 #include "level/ball.h"
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
+#include "level/hint/path_placer.h"
 #include "level/hint/sensitive_zone.h"
 #include "level/hud/heart_progress.h"
 #include "level/hud/star_area.h"
@@ -39,6 +40,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<SensitiveZone>("SensitiveZone");
     ComponentRegistry::Register<ResizeCamera>("ResizeCamera");
     ComponentRegistry::Register<PathCreator>("PathCreator");
+    ComponentRegistry::Register<PathPlacer>("PathPlacer");
     ComponentRegistry::Register<Heart>("Heart");
     ComponentRegistry::Register<HeartProgress>("HeartProgress");
     ComponentRegistry::Register<StarArea>("StarArea");

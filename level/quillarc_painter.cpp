@@ -29,8 +29,6 @@ namespace {
 constexpr int kLineSortingOrder = 4;
 constexpr int kStayStepsBeforePowderStops = 11;
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kHintSpacing = 0.2f;
-constexpr float kHintResolution = 2;
 const Color kTempLineColor{0.08627451f, 0.08627451f, 0.08627451f, 0.5f};
 
 void StyleLine(LineRenderer& line, Color color) {
@@ -335,7 +333,8 @@ void QuillarcPainter::UseHint(SensitiveZone* zone, bool wakeUp) {
 
 void QuillarcPainter::ReplaceCurrentLine(PathCreator* path, bool autoWakeup) {
     if (!path) return;
-    ReplaceCurrentLine(path->pathInfo.CalculateEvenlySpacedPoints(kHintSpacing, kHintResolution),
+    ReplaceCurrentLine(path->pathInfo.CalculateEvenlySpacedPoints(SensitiveZone::kPathSpacing,
+                                                                  SensitiveZone::kPathResolution),
                        autoWakeup);
 }
 

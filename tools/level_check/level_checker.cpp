@@ -20,6 +20,7 @@
 #include "level/ball.h"
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
+#include "level/hint/path_placer.h"
 #include "level/quillarc_painter.h"
 
 namespace bm {
@@ -137,6 +138,7 @@ void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
     if (!GameObject::Find("LevelUI")) out.push_back("no LevelUI");
     if (!GameObject::Find("LevelUI/NavBar")) out.push_back("no LevelUI/NavBar");
     if (controller && !HintPath()) out.push_back("no hint group with a PathCreator");
+    if (controller && !PathPlacer::FindInScene()) out.push_back("no PathPlacer for the hint dots");
     if (info && !info->titleTipKey.empty()) {
         GameObject* tip = GameObject::Find("Canvas/TipText");
         Text* text = tip ? tip->GetComponent<Text>() : nullptr;

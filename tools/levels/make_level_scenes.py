@@ -133,6 +133,8 @@ def scene(objects, hint, crates=(), tip_y=-600, dy=0):
                        "components": [{"type": "PathCreator",
                                        "pathInfo": {"points": path(hint)}}]}]},
         {"name": "Painter", "components": [{"type": "QuillarcPainter"}]},
+        {"name": "PathPlacer",
+         "components": [{"type": "PathPlacer", "spacing": 0.2, "resolution": 2}]},
         {"name": "Level", "children": frame() + objects},
     ]
 
