@@ -17,11 +17,7 @@ protected:
         DataFixture::SetUp();
         GameDataStartup::Run();
         // The tutorial (orders 1 to 5), then chapter 2 (orders 6 to 25) and chapter 3.
-        auto chapter = [](int id, const char* name, int first, int count) {
-            std::vector<int> levels;
-            for (int i = 0; i < count; ++i) levels.push_back(first + i);
-            return nlohmann::json{{"id", id}, {"name", name}, {"levels", levels}};
-        };
+        auto chapter = ChapterConfig;
         GameRecord::LoadLevelConfig(
             {{"chapters",
               {chapter(1, "Tutorial", 101, 5), chapter(2, "Chapter 1", 1, 20),

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,13 @@ protected:
     }
     void Advance(std::int64_t seconds) { now_ += seconds; }
     std::int64_t Now() const { return now_; }
+
+    // A chapter of the level configuration holding the real ids first .. first + count - 1.
+    static nlohmann::json ChapterConfig(int id, const char* name, int first, int count) {
+        std::vector<int> levels;
+        for (int i = 0; i < count; ++i) levels.push_back(first + i);
+        return nlohmann::json{{"id", id}, {"name", name}, {"levels", levels}};
+    }
 
     // The Android side in script mode answering getConfigString with this text.
     void SetRemoteConfig(const std::string& text) {

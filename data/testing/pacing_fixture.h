@@ -21,11 +21,7 @@ protected:
     void SetUp() override {
         DataFixture::SetUp();
         GameDataStartup::Run();
-        auto chapter = [](int id, const char* name, int first, int count) {
-            std::vector<int> levels;
-            for (int i = 0; i < count; ++i) levels.push_back(first + i);
-            return nlohmann::json{{"id", id}, {"name", name}, {"levels", levels}};
-        };
+        auto chapter = ChapterConfig;
         GameRecord::LoadLevelConfig(
             {{"chapters",
               {chapter(1, "Tutorial", 101, kTutorial), chapter(2, "Chapter 1", 1, 40),
