@@ -30,6 +30,7 @@ class QuillarcPainter;
 class Rigidbody2D;
 class Sequence;
 class SpriteRenderer;
+class StarProgress;
 class Text;
 class Toast;
 class Transform;
@@ -175,6 +176,8 @@ public:
     Weak<GameObject> levelUI;
     Weak<Text> inkText;
     Weak<GameObject> starProgress;
+    // The star meter on the star progress object, when the HUD has one.
+    StarProgress* StarMeter();
     Weak<GameObject> heartProgress;
     Weak<UiImage> hintGuideMaskImage;
     Weak<UiImage> shopGuideMaskImage;

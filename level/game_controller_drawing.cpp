@@ -10,6 +10,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/toast.h"
 #include "level/game_controller.h"
+#include "level/hud/star_progress.h"
 #include "level/quillarc_painter.h"
 
 namespace bm {
@@ -37,6 +38,12 @@ void GameController::OnInkConsumed(int inkNumber) {
     inkUsed += inkNumber;
     limitedUsedInk += inkNumber;
     SetInkLimitedNumber();
+    if (StarProgress* meter = StarMeter()) meter->UpdateLineLength(inkUsed);
+}
+
+StarProgress* GameController::StarMeter() {
+    GameObject* meter = starProgress.Get();
+    return meter ? meter->GetComponent<StarProgress>() : nullptr;
 }
 
 void GameController::OnDrawEnded() {

@@ -20,6 +20,7 @@
 #include "framework/reg.h"
 #include "level/game_controller.h"
 #include "level/hud/heart_progress.h"
+#include "level/hud/star_progress.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
 #include "rewards/shop_helper.h"
@@ -119,7 +120,11 @@ void GameController::SetupUIElements() {
     if (!challenge) {
         SetShown(heartProgress.Get(), false);
         starProgress = inBar("StarProgress");
-        if (!levelInfo) SetShown(starProgress.Get(), false);
+        if (!levelInfo) {
+            SetShown(starProgress.Get(), false);
+        } else if (StarProgress* meter = StarMeter()) {
+            meter->SetTargetLength(levelInfo->TwoStarInk, levelInfo->ThreeStarInk);
+        }
         ApplyLimits();
     } else if (GameObject* hearts = heartProgress.Get()) {
         if (auto* row = hearts->GetComponent<HeartProgress>())

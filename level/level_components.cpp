@@ -12,6 +12,7 @@
 #include "level/hint/sensitive_zone.h"
 #include "level/hud/heart_progress.h"
 #include "level/hud/star_area.h"
+#include "level/hud/star_progress.h"
 #include "level/magnify_glass.h"
 #include "level/objects/ping_pong_movers.h"
 #include "level/objects/target_star.h"
@@ -44,6 +45,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<Heart>("Heart");
     ComponentRegistry::Register<HeartProgress>("HeartProgress");
     ComponentRegistry::Register<StarArea>("StarArea");
+    ComponentRegistry::Register<StarProgress>("StarProgress");
     ComponentRegistry::Register<HorizontalTranslate>("HorizontalTranslate");
     ComponentRegistry::Register<HorizontalRelativeTranslate>("HorizontalRelativeTranslate");
     for (auto [name, method] :

@@ -1,9 +1,11 @@
 // The level bar's shop and pause controls on a shipped level scene: the ink label opens the
 // coin shop, the cosmetics-shop button with its pulsing red dot, the pause button with its
-// analytics, the back key that hides an open guide mask before it pauses, and the eraser.
+// analytics, the back key that hides an open guide mask before it pauses, the eraser, and the
+// star meter that falls as ink is used.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,11 +13,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
+#include "level/hud/star_progress.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_helper.h"
 #include "tests/game_scenes_fixture.h"
@@ -146,6 +150,44 @@ TEST_F(LevelHudControlsTest, TheEraserSpendsAHundredCoinsOrOpensTheCoinShop) {
     Steps(1);
     EXPECT_NE(TopShop(), nullptr) << "too few coins: the coin shop";
     EXPECT_FLOAT_EQ(GameRecord::CoinsVolume(), 0);
+}
+
+TEST(StarMeterTest, InkUsedSpendsTheThirdsOfTheMeter) {
+    struct Case {
+        int ink;
+        float value;
+    };
+    // Three-star ink 1000, two-star ink 2000.
+    const Case cases[] = {{0, 0.99f},    {500, 0.825f},   {1000, 0.66f}, {1500, 0.495f},
+                          {2000, 0.33f}, {2500, 0.2475f}, {4000, 0},     {9000, 0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(StarProgress::MeterValue(c.ink, 1000, 2000), c.value, 1e-5) << c.ink;
+    // Limits a level must not give read as an empty meter instead of dividing by zero.
+    EXPECT_EQ(StarProgress::MeterValue(10, 0, 2000), 0);
+    EXPECT_EQ(StarProgress::MeterValue(10, 2000, 2000), 0);
+}
+
+TEST_F(LevelHudControlsTest, TheStarMeterFallsWithTheInkOfTheAttempt) {
+    GameController* level = OpenPlainLevel();
+    ASSERT_NE(level, nullptr);
+    GameObject* meterObject = GameObject::Find("LevelUI/NavBar/StarProgress");
+    ASSERT_NE(meterObject, nullptr);
+    auto* meter = meterObject->GetComponent<StarProgress>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_EQ(meter->twoStarLen, 180);
+    EXPECT_EQ(meter->threeStarLen, 110);
+    Slider* slider = meter->slider.Get();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_FLOAT_EQ(slider->value(), 1) << "full before the first stroke";
+
+    Stroke({{-3, 2}, {-1, 2}, {1, 2}});
+    ASSERT_GT(level->inkUsed, 0);
+    EXPECT_NEAR(slider->value(), StarProgress::MeterValue(level->inkUsed, 110, 180), 1e-5);
+    EXPECT_LT(slider->value(), 0.99f);
+    EXPECT_FALSE(slider->interactable) << "the player cannot drag the meter";
+    ASSERT_NE(meter->progressText.Get(), nullptr);
+    EXPECT_EQ(meter->progressText->text,
+              std::to_string(static_cast<int>(std::lround(slider->value() * 100))) + "%");
 }
 
 }  // namespace

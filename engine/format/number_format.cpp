@@ -342,6 +342,11 @@ std::string Format(const Decimal& d, bool integral, std::string_view specifier, 
                 digits.insert(0, s.precision - digits.size(), '0');
             return (d.negative && !d.IsZero() ? "-" : "") + digits;
         }
+        case 'P': {
+            Decimal scaled = d;
+            Shift(scaled, 2);
+            return Fixed(scaled, s.precision < 0 ? 2 : s.precision, true) + "%";
+        }
         case 'G':
         case 'R':
             return General(d, largeExponent);
