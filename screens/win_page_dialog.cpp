@@ -28,6 +28,7 @@
 #include "framework/sound/sound_helper.h"
 #include "framework/timer.h"
 #include "level/game_controller.h"
+#include "level/hud/star_area.h"
 #include "level/star_progress_setter.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
@@ -52,7 +53,7 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("navbarCoinText", navbarCoinText)("panelArea", panelArea)("navBar", navBar);
     f("winContainer", winContainer)("buttonAreaContainer", buttonAreaContainer);
     f("levelText", levelText)("statusText", statusText);
-    f("star1", star1)("star2", star2)("star3", star3);
+    f("starArea", starArea);
     f("coinRewardText", coinRewardText)("doubleCoinMaskImg", doubleCoinMaskImg);
     f("coinImage", coinImage)("replayBtn", replayBtn)("replayBtnText", replayBtnText);
     f("levelsBtn", levelsBtn)("nextLevelBtn", nextLevelBtn)("smallNextBtn", smallNextBtn);
@@ -109,7 +110,7 @@ void WinPageDialog::Show() {
     SetNormalLevelUI(display);
     if (dialogContext->ShowGameCenter) {
         // Straight to the community sheet: no entrance, so no level coins on this path.
-        ShowStars(dialogContext->StarCount);
+        if (StarArea* area = starArea.Get()) area->SetStarCount(dialogContext->StarCount);
     } else {
         PlayEntrance();
     }
@@ -213,15 +214,12 @@ void WinPageDialog::StopVideoButtonAnim() {
 }
 
 int WinPageDialog::ShownStars() const {
+    StarArea* area = starArea.Get();
+    if (!area) return 0;
     int n = 0;
-    for (const auto* s : {&star1, &star2, &star3})
-        if (*s && (*s)->activeSelf()) ++n;
+    for (const Weak<UiImage>* star : {&area->star1, &area->star2, &area->star3})
+        if (star->Get() && (*star)->color.a > 0.5f) ++n;
     return n;
-}
-
-void WinPageDialog::ShowStars(int count) {
-    const Weak<GameObject>* stars[] = {&star1, &star2, &star3};
-    for (int k = 0; k < 3; ++k) SetActive(*stars[k], count >= k + 1);
 }
 
 void WinPageDialog::PlayEntrance() {
@@ -245,19 +243,8 @@ void WinPageDialog::PlayEntrance() {
             if (self) self->StartCoinFlight();
         });
     }
-    if (isWin) {
-        int stars = dialogContext->StarCount;
-        ShowStars(0);
-        const Weak<GameObject>* all[] = {&star1, &star2, &star3};
-        for (int k = 0; k < std::min(stars, 3); ++k) {
-            if (!*all[k]) continue;
-            GameObject* star = all[k]->Get();
-            star->SetActive(true);
-            star->transform().SetLocalScale({0, 0, 1});
-            tweener->Insert(0.35f * (k + 1) - 0.2f,
-                            Tweens::Scale(star->transform(), Vec3{1, 1, 1}, 0.3f));
-        }
-    }
+    if (isWin)
+        if (StarArea* area = starArea.Get()) area->SetStarCount(dialogContext->StarCount, {}, true);
     tweener->SetUnscaledTime().SetLink(gameObject());
 }
 

@@ -13,6 +13,7 @@
 
 namespace bm {
 
+class StarArea;
 class Button;
 class CoinSetter;
 class GameObject;
@@ -37,7 +38,7 @@ public:
     Weak<GameObject> buttonAreaContainer;
     Weak<Text> levelText;
     Weak<Text> statusText;
-    Weak<GameObject> star1, star2, star3;
+    Weak<StarArea> starArea;
     Weak<Text> coinRewardText;
     Weak<GameObject> doubleCoinMaskImg;
     Weak<GameObject> coinImage;
@@ -79,7 +80,6 @@ private:
     void ComputeLevelCoins();
     void SetNormalLevelUI(int display);
     void PlayEntrance();
-    void ShowStars(int count);
     void StartCoinFlight();
     // Coins not yet handed to a flight are credited at once when the page goes.
     void SettleCoins();

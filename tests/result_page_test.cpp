@@ -2,6 +2,8 @@
 // flight to the page's counter, also when the page or the scene goes before the flight ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
 #include "data/user_strategy.h"
@@ -83,6 +85,27 @@ TEST_F(ResultPageTest, StarsStatusAndLevelCoinsCreditedOnce) {
         page->Close();
         Steps(2);
         EXPECT_EQ(Coins(), c.coins);
+    }
+}
+
+TEST_F(ResultPageTest, TheEarnedStarsEnterOneAfterAnother) {
+    struct Case {
+        float at;
+        int shown;
+    };
+    for (int stars : {1, 2, 3}) {
+        SCOPED_TRACE(stars);
+        OpenPage(0, stars);
+        WinPageDialog* page = Page();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->ShownStars(), 0) << "the row starts empty";
+        float elapsed = 0;
+        for (Case c : {Case{0.2f, 0}, Case{0.35f, 1}, Case{0.7f, 2}, Case{1.05f, 3}, Case{2, 3}}) {
+            StepsFor(c.at - elapsed);
+            elapsed = c.at;
+            EXPECT_EQ(page->ShownStars(), std::min(c.shown, stars)) << "at " << c.at << " s";
+        }
+        Dialog::ClearAllDialogs();
     }
 }
 
