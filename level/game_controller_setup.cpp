@@ -20,6 +20,7 @@
 #include "framework/reg.h"
 #include "level/game_controller.h"
 #include "level/hud/heart_progress.h"
+#include "level/hud/level_progress_setter.h"
 #include "level/hud/star_progress.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
@@ -160,6 +161,10 @@ void GameController::SetupUIElements() {
         levelInfoTxt = ComponentAt<Text>(ui, "LevelInfo");
         if (tutorial) {
             SetShown(levelProgress.Get(), true);
+            if (GameObject* row = levelProgress.Get())
+                if (auto* setter = row->GetComponent<LevelProgressSetter>())
+                    setter->UpdateLevelInfo(GameRecord::CurrentLevel(),
+                                            GameRecord::TutorialLevelCount());
         } else {
             SetShown(levelProgress.Get(), false);
             if (Text* number = levelText.Get())

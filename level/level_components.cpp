@@ -11,6 +11,7 @@
 #include "level/hint/path_placer.h"
 #include "level/hint/sensitive_zone.h"
 #include "level/hud/heart_progress.h"
+#include "level/hud/level_progress_setter.h"
 #include "level/hud/star_area.h"
 #include "level/hud/star_progress.h"
 #include "level/magnify_glass.h"
@@ -46,6 +47,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<HeartProgress>("HeartProgress");
     ComponentRegistry::Register<StarArea>("StarArea");
     ComponentRegistry::Register<StarProgress>("StarProgress");
+    ComponentRegistry::Register<LevelProgressSetter>("LevelProgressSetter");
     ComponentRegistry::Register<HorizontalTranslate>("HorizontalTranslate");
     ComponentRegistry::Register<HorizontalRelativeTranslate>("HorizontalRelativeTranslate");
     for (auto [name, method] :
