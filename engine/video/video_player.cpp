@@ -17,11 +17,6 @@ VideoDecoder::Factory& Factory() {
     return factory;
 }
 
-struct Opened {
-    std::unique_ptr<VideoDecoder> decoder;
-    bool ok = false;
-};
-
 }  // namespace
 
 void VideoPlayer::SetDecoderFactory(VideoDecoder::Factory factory) {
