@@ -51,10 +51,6 @@ protected:
         EXPECT_EQ(Time::timeScale(), 1);
         return GameController::Instance();
     }
-    std::vector<Vec2> HintSamples(GameController* controller, size_t group = 0) {
-        auto* path = controller->hintsGroup[group]->GetComponent<PathCreator>();
-        return path->pathInfo.CalculateEvenlySpacedPoints(0.2f, 2);
-    }
     static std::vector<GameObject*> Zones() {
         return GameObject::FindGameObjectsWithTag(SensitiveZone::kTag);
     }
@@ -118,7 +114,7 @@ TEST_F(LevelHintTest, OnATutorialLevelTheHintShowsDotsAndSwapsACrossingStrokeFor
     auto* outline = zone->GetComponent<PolygonCollider2D>();
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->isTrigger());
-    auto samples = HintSamples(controller);
+    auto samples = HintPath();
     ASSERT_GT(samples.size(), 20u);
     auto corners = outline->GetPath(0);
     ASSERT_EQ(corners.size(), 4u);
@@ -164,7 +160,7 @@ TEST_F(LevelHintTest, ThePlayerSeesTheDotsAlongThePath) {
     GameController* controller = Open(kTutorialLevel);
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(EnableRendering(), nullptr);
-    auto samples = HintSamples(controller);
+    auto samples = HintPath();
     Vec2 dot = samples[samples.size() / 2];
     Vec2 pixel = ToReference(dot);
     auto before = Capture();
@@ -217,7 +213,7 @@ TEST_F(LevelHintTest, ZonesTakeTheirTurnsInGroupOrderAndSkipAGroupWithoutAPath) 
     Stroke({{-1, 0.5f}, {-1, 0.1f}, {-1, -0.3f}});
     EXPECT_EQ(second->transform().childCount(), 0);
     StepsFor(0.12f);
-    EXPECT_EQ(second->transform().childCount(), static_cast<int>(HintSamples(controller, 2).size()))
+    EXPECT_EQ(second->transform().childCount(), static_cast<int>(HintPath(2).size()))
         << "its dots follow 0.1 s after the first zone was used";
 }
 
@@ -268,7 +264,7 @@ TEST_F(LevelHintTest, OnAnEasyLevelTheHintLineIsDrawnAndFallsWithoutAStroke) {
     EXPECT_EQ(LatestSound(), "Sound/Hint");
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
-    auto samples = HintSamples(controller);
+    auto samples = HintPath();
     EXPECT_EQ(lines[0]->GetComponent<LineRenderer>()->positionCount(),
               static_cast<int>(samples.size()));
     EXPECT_TRUE(ball->IsAwake()) << "the hint line wakes the world";

@@ -4,7 +4,6 @@
 #include "engine/core/time.h"
 #include "framework/dialogs/dialog.h"
 #include "level/game_controller.h"
-#include "level/hint/path_creator.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -39,19 +38,7 @@ TEST_P(LevelScenesTest, TheHintPathWins) {
     GameController* controller = GameController::Instance();
     ASSERT_NE(controller, nullptr);
     ASSERT_FALSE(controller->hintsGroup.empty());
-    GameObject* hint = controller->hintsGroup[0].Get();
-    ASSERT_NE(hint, nullptr);
-    auto* path = hint->GetComponent<PathCreator>();
-    ASSERT_NE(path, nullptr);
-    auto points = path->pathInfo.CalculateEvenlySpacedPoints(0.2f, 2);
-    ASSERT_GE(points.size(), 2u);
-    DownAt(points.front());
-    Steps(1);
-    for (size_t i = 1; i < points.size(); ++i) {
-        MoveTo(points[i]);
-        Steps(1);
-    }
-    UpAt(points.back());
+    ASSERT_NO_FATAL_FAILURE(DrawHintPath());
     WaitForOutcome();
     ASSERT_FALSE(outcomes.empty()) << "Level" << GetParam() << ": no outcome within 12 s";
     EXPECT_TRUE(outcomes.front()) << "Level" << GetParam() << " was lost";

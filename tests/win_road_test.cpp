@@ -18,7 +18,6 @@
 #include "engine/ui/ui_image.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/game_controller.h"
-#include "level/hint/path_creator.h"
 #include "rewards/coin_setter.h"
 #include "screens/level_element.h"
 #include "screens/level_image_cache.h"
@@ -38,21 +37,6 @@ protected:
         for (Dialog* d : Dialog::StackEntries())
             if (auto* p = dynamic_cast<WinPageDialog*>(d)) return p;
         return nullptr;
-    }
-    void DrawSolution() {
-        GameController* controller = GameController::Instance();
-        ASSERT_NE(controller, nullptr);
-        ASSERT_FALSE(controller->hintsGroup.empty());
-        auto* path = controller->hintsGroup[0]->GetComponent<PathCreator>();
-        ASSERT_NE(path, nullptr);
-        auto points = path->pathInfo.CalculateEvenlySpacedPoints(0.2f, 2);
-        DownAt(points.front());
-        Steps(1);
-        for (size_t i = 1; i < points.size(); ++i) {
-            MoveTo(points[i]);
-            Steps(1);
-        }
-        UpAt(points.back());
     }
     fs::path Shot(const std::string& name) {
         fs::path dir = fs::path(BM_BINARY_DIR) / "e2e-shots";
@@ -80,7 +64,7 @@ TEST_F(WinRoadTest, FromTheSplashThroughAWinToTheNextLevelAndTheLevelList) {
     EXPECT_EQ(levelCoins->GetComponent<CoinSetter>()->PageName(), "game");
     while (Dialog::TryCloseDialog()) Steps(1);  // the lines reminder
     Steps(2);
-    DrawSolution();
+    ASSERT_NO_FATAL_FAILURE(DrawHintPath());
     for (int i = 0; i < 800 && !Page(); ++i) Steps(1);
     WinPageDialog* page = Page();
     ASSERT_NE(page, nullptr);

@@ -1,8 +1,13 @@
 #include "level/testing/level_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "data/game_record.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
+#include "level/game_controller.h"
+#include "level/hint/path_creator.h"
+#include "level/hint/sensitive_zone.h"
 #include "level/level_components.h"
 #include "rewards/rewards_components.h"
 #include "screens/screens_components.h"
@@ -102,21 +107,42 @@ void LevelFixture::UpAt(Vec2 world) {
 }
 
 void LevelFixture::Stroke(std::initializer_list<Vec2> points) {
-    bool first = true;
-    Vec2 last;
-    for (Vec2 p : points) {
-        if (first)
-            DownAt(p);
-        else
-            MoveTo(p);
-        first = false;
-        last = p;
+    Stroke(std::vector<Vec2>(points));
+}
+
+void LevelFixture::Stroke(const std::vector<Vec2>& points) {
+    if (points.empty()) return;
+    DownAt(points.front());
+    Steps(1);
+    for (size_t i = 1; i < points.size(); ++i) {
+        MoveTo(points[i]);
         Steps(1);
     }
-    UpAt(last);
+    UpAt(points.back());
     Steps(1);
 }
 
+std::vector<Vec2> LevelFixture::HintPath(size_t group) {
+    GameController* controller = GameController::Instance();
+    if (!controller || controller->hintsGroup.size() <= group) {
+        ADD_FAILURE() << "the level has no hint group " << group;
+        return {};
+    }
+    GameObject* hint = controller->hintsGroup[group].Get();
+    auto* path = hint ? hint->GetComponent<PathCreator>() : nullptr;
+    if (!path) {
+        ADD_FAILURE() << "hint group " << group << " has no path";
+        return {};
+    }
+    return path->pathInfo.CalculateEvenlySpacedPoints(SensitiveZone::kPathSpacing,
+                                                      SensitiveZone::kPathResolution);
+}
+
+void LevelFixture::DrawHintPath() {
+    std::vector<Vec2> points = HintPath();
+    ASSERT_GE(points.size(), 2u) << "a hint path to draw";
+    Stroke(points);
+}
 void LevelFixture::Tap(Vec2 world) {
     DownAt(world);
     Steps(1);

@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -51,8 +52,14 @@ protected:
     void UpAt(Vec2 world);
     // A stroke through world points, one point per physics step, lifted at the last one.
     void Stroke(std::initializer_list<Vec2> points);
+    void Stroke(const std::vector<Vec2>& points);
     // A tap without movement.
     void Tap(Vec2 world);
+    // A hint group's path of the current level, sampled as the painter samples a hint; empty,
+    // with a failure, when the level has no such path.
+    static std::vector<Vec2> HintPath(size_t group = 0);
+    // Draws the first hint path as one stroke: the level's own solution.
+    void DrawHintPath();
 
     static Vec2 ToReference(Vec2 world);
 };
