@@ -1,10 +1,10 @@
 #include "platform/watch_play_back_dialog.h"
 
 #include "data/game_record.h"
-#include "engine/core/time.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/dialogs/pause_holds.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "rewards/shop_dialog.h"
@@ -24,7 +24,7 @@ void WatchPlayBackDialog::Show() {
         tweener = Tweens::Scale(panel, Vec3{1, 1, 1}, 0.5f);
         tweener->SetEase(Ease::OutBack).SetUnscaledTime();
     }
-    Time::SetTimeScale(0);
+    PauseHolds::Hold(this);
 }
 
 void WatchPlayBackDialog::OnCostButtonClick() {
@@ -41,14 +41,14 @@ void WatchPlayBackDialog::OnCostButtonClick() {
 
 void WatchPlayBackDialog::Close() {
     if (tweener) tweener->Kill();
-    Time::SetTimeScale(1);
+    PauseHolds::Release(this);
     resumeGameOnDestroy = false;
     isClosed = true;
     Dialog::Close();
 }
 
 void WatchPlayBackDialog::OnDestroy() {
-    if (resumeGameOnDestroy) Time::SetTimeScale(1);
+    if (resumeGameOnDestroy) PauseHolds::Release(this);
 }
 
 }  // namespace bm

@@ -1,13 +1,14 @@
 #include "screens/limit_remind_dialog.h"
 
-#include "engine/core/time.h"
 #include "engine/template/field_reader.h"
 #include "engine/ui/text.h"
+#include "framework/dialogs/pause_holds.h"
 
 namespace bm {
 
-void LimitRemindBehaviour::ShowLimit(Text* label, const LimitRemindContext* context) {
-    Time::SetTimeScale(0);
+void LimitRemindBehaviour::ShowLimit(Component* owner, Text* label,
+                                     const LimitRemindContext* context) {
+    PauseHolds::Hold(owner);
     if (label) label->text = Label(context ? context->limitedNum : 0);
 }
 
@@ -15,7 +16,7 @@ void LimitRemindBehaviour::Dismiss(Dialog& dialog, LimitRemindContext* context) 
     if (dismissed_) return;
     dismissed_ = true;
     dialog.Close();
-    Time::SetTimeScale(1);
+    PauseHolds::Release(&dialog);
     if (context && context->ActionClose) {
         auto action = std::move(context->ActionClose);
         context->ActionClose = nullptr;
@@ -23,8 +24,8 @@ void LimitRemindBehaviour::Dismiss(Dialog& dialog, LimitRemindContext* context) 
     }
 }
 
-void LimitRemindBehaviour::RestoreTimeScale() {
-    Time::SetTimeScale(1);
+void LimitRemindBehaviour::RestoreTimeScale(Component* owner) {
+    PauseHolds::Release(owner);
 }
 
 template <class C>

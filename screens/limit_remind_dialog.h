@@ -37,10 +37,10 @@ public:
     virtual ~LimitRemindBehaviour() = default;
 
 protected:
-    void ShowLimit(Text* label, const LimitRemindContext* context);
+    void ShowLimit(Component* owner, Text* label, const LimitRemindContext* context);
     // Close, play again, then the close action: once, however often the buttons are pressed.
     void Dismiss(Dialog& dialog, LimitRemindContext* context);
-    static void RestoreTimeScale();
+    static void RestoreTimeScale(Component* owner);
     virtual std::string Label(int limitedNum) const = 0;
 
 private:
@@ -56,9 +56,9 @@ public:
     void Fields(FieldReader& f) override;
     void Show() override {
         TypedDialog<C>::Show();
-        ShowLimit(numberText.Get(), this->dialogContext ? &*this->dialogContext : nullptr);
+        ShowLimit(this, numberText.Get(), this->dialogContext ? &*this->dialogContext : nullptr);
     }
-    void OnDestroy() override { RestoreTimeScale(); }
+    void OnDestroy() override { RestoreTimeScale(this); }
 
     void OnCloseButtonClick() {
         Dismiss(*this, this->dialogContext ? &*this->dialogContext : nullptr);

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/template/component_registry.h"
 #include "engine/template/field_reader.h"
 #include "framework/dialogs/dialog_context.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/dialogs/pause_holds.h"
 #include "framework/sound/audio_manager.h"
 #include "framework/testing/framework_fixture.h"
 
@@ -203,6 +205,33 @@ TEST_F(DialogStackTest, ShowingPlaysTheAppearSound) {
     ASSERT_TRUE(audio->latestClip);
     EXPECT_EQ(audio->latestClip->name(), "Sound/Button");
     EXPECT_FLOAT_EQ(audio->soundEffect->volume(), 0.6f);
+}
+
+TEST_F(DialogStackTest, PlayStaysStoppedUntilTheLastPausingDialogLetsGo) {
+    Weak<ProbeDialog> first = Show("Probe");
+    Weak<ProbeDialog> second = Show("Probe");
+    PauseHolds::Hold(first.Get());
+    PauseHolds::Hold(second.Get());
+    PauseHolds::Hold(second.Get());  // a second hold by the same owner is the same hold
+    EXPECT_EQ(PauseHolds::Count(), 2);
+
+    PauseHolds::Release(first.Get());
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    PauseHolds::Release(second.Get());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+
+    // An owner destroyed without letting go does not keep the world frozen for the next one.
+    PauseHolds::Hold(first.Get());
+    first->Close();
+    Step();
+    Weak<ProbeDialog> third = Show("Probe");
+    PauseHolds::Hold(third.Get());
+    PauseHolds::Release(third.Get());
+    EXPECT_EQ(PauseHolds::Count(), 0);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    second->Close();
+    third->Close();
+    Step();
 }
 
 }  // namespace
