@@ -179,6 +179,7 @@ void GameController::OfferBundle() {
     if (PlatformUtils::IsSuperiorBundleUnlocked() || PlatformUtils::IsWeeklySubscribeUnlocked())
         return;
     if (CPlayerPrefs::IsSuperiorBundleGuideShow()) return;
+    if (!DialogUtil::IsAvailable("SuperiorBundleDialog")) return;
     isHideSuperBundleEntry = true;
     isHideContinueDialog = true;
     Timer::Schedule(

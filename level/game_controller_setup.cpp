@@ -105,6 +105,8 @@ void GameController::SetupUIElements() {
     shopButtonRedDot = ComponentAt<UiImage>(bar, "ShopEntryContainer/ShopButton/MarkImage");
     if (Button* shop = shopButton.Get()) {
         auto* rect = shop->gameObject()->GetComponent<RectTransform>();
+        // The cosmetics shop it opens may not ship yet: then the entry stays out of sight.
+        if (!DialogUtil::IsAvailable("InkBottlesShopDialog")) shop->gameObject()->SetActive(false);
         if (UserStrategy::ShouldShowShopSkinBtn()) {
             if (Reg::Get().isShowShopEntryInGamePage)
                 ShowShopSkinAnim(shopButtonRedDot.Get());

@@ -191,8 +191,11 @@ void ShopDialog::OnPaySuccess(const AppEvent<std::string>& e) {
     if (product == PaymentController::GetSuperiouBundleSku(true)) {
         Close();
         // The bundle's first coins come with its daily-reward notice.
-        DialogUtil::ShowDialog("VIPDailyRewardDialog");
-        CPlayerPrefs::RecordRewardCoinGotTime();
+        // Until the notice ships, the day is not marked, so its coins are still owed.
+        if (DialogUtil::IsAvailable("VIPDailyRewardDialog")) {
+            DialogUtil::ShowDialog("VIPDailyRewardDialog");
+            CPlayerPrefs::RecordRewardCoinGotTime();
+        }
         PlatformUtils::ReportRealTimeEvent("shop", "super_bundle", "pay_success");
         return;
     }

@@ -27,7 +27,7 @@ void HomeController::ShowNotifiedReward() {
     else if (tag == "spin" || tag == "chest")
         dialog = "SpinRewardDialog";
     // The reward dialogs come with the rewards screens; until then the launch is only marked.
-    if (!dialog || !DialogUtil::ShowDialog(dialog))
+    if (!dialog || !DialogUtil::IsAvailable(dialog) || !DialogUtil::ShowDialog(dialog))
         Log::Warning("reward notification \"" + tag + "\" has no reward dialog to show");
     Reg::Get().isFromRewardNotify = true;
 }

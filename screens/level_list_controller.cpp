@@ -287,6 +287,7 @@ void LevelListController::HandleNotificationLaunch() {
         handled = true;
     }
     if (handled && PlatformUtils::IsSuperiorBundleUnlocked() &&
+        DialogUtil::IsAvailable("DailyRewardCoinsDialog") &&
         TimeUtil::IsLater(TimeUtil::GetCurentUnixTimeStamp(),
                           CPlayerPrefs::GetLastRewardCoinGotTime())) {
         DialogUtil::ShowDialog("DailyRewardCoinsDialog");

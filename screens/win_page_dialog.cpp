@@ -105,7 +105,8 @@ void WinPageDialog::Show() {
     int display = GameRecord::GetDisplayLevel(GameRecord::CurrentLevel());
     bool noAds = display > 20 && CPlayerPrefs::GetBool(PrefKeys::NoAdsEnteryInWinPage, false) &&
                  !PlatformUtils::IsAdFreeUser() && !PlatformUtils::IsSuperiorBundleUnlocked() &&
-                 !PlatformUtils::IsWeeklySubscribeUnlocked();
+                 !PlatformUtils::IsWeeklySubscribeUnlocked() &&
+                 DialogUtil::IsAvailable("SuperiorBundleDialog");
     SetActive(noAdsBtn, noAds);
     SetNormalLevelUI(display);
     if (dialogContext->ShowGameCenter) {
@@ -182,7 +183,7 @@ void WinPageDialog::SetNormalLevelUI(int display) {
 }
 
 void WinPageDialog::ShowSuperBundleEntry() {
-    if (!superiorBundleEntry) return;
+    if (!superiorBundleEntry || !DialogUtil::IsAvailable("SuperiorBundleDialog")) return;
     SetActive(superiorBundleEntry, true);
     superiorBundleEntry->onClick.AddListener(this, &WinPageDialog::OnVIPEntryClicked);
     CPlayerPrefs::RecordSuperBundleEntryShowCount();

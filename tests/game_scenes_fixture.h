@@ -3,6 +3,9 @@
 // screens' component types, the game data started from the shipped configuration, and taps in
 // reference pixels.
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,21 @@ protected:
 
     void StartGame() { GameDataStartup::Run(); }
 
+    // The game's own assets with extra files beside them (say, a stand-in for a dialog the game
+    // does not ship yet), linked rather than copied so that it stays cheap.
+    void UseGameAssetsWith(const std::map<std::string, std::string>& extraFiles) {
+        namespace fs = std::filesystem;
+        const fs::path game = SourceDir() / "assets";
+        const fs::path root = TempDir() / "assets";
+        for (const auto& [relative, content] : extraFiles) {
+            fs::path file = root / relative;
+            fs::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::trunc) << content;
+        }
+        LinkMissing(game, root);
+        UseAssets(root);
+    }
+
     // A tap at a reference pixel (1080 x 1920, origin top left), one physics step down and up.
     void TapPixel(float x, float y) {
         TouchDown(x, y);
@@ -38,6 +56,18 @@ protected:
     std::vector<bool> outcomes;
 
 private:
+    // Links every entry of from that to lacks, descending into folders that to already holds.
+    static void LinkMissing(const std::filesystem::path& from, const std::filesystem::path& to) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(from)) {
+            fs::path target = to / entry.path().filename();
+            if (!fs::exists(target))
+                fs::create_symlink(entry.path(), target);
+            else if (entry.is_directory() && fs::is_directory(target) && !fs::is_symlink(target))
+                LinkMissing(entry.path(), target);
+        }
+    }
+
     void OnGameOver(const AppEvent<bool>& e) { outcomes.push_back(e.data()); }
 };
 

@@ -50,12 +50,16 @@ struct RecordingContinuePage : TypedDialog<MoreSolutionDialog2Context> {
     }
 };
 
+// Stands in for the bundle offer, which the game does not ship yet.
+struct RecordingBundleOffer : Dialog {};
+
 class LevelEndTest : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
         ComponentRegistry::Register<RecordingWinPage>("RecordingWinPage");
         ComponentRegistry::Register<RecordingContinuePage>("RecordingContinuePage");
+        ComponentRegistry::Register<RecordingBundleOffer>("RecordingBundleOffer");
         RecordingWinPage::shown.clear();
         RecordingContinuePage::shown.clear();
         UserBehaviour::Instance() = UserBehaviour{};
@@ -287,7 +291,9 @@ TEST_F(LevelEndTest, AnInterstitialAfterAWinBringsTheBundleOfferAndTheResultPage
     EXPECT_TRUE(CallsOf("setSuperBundleGuideShow").empty());
 
     RunUntilAfterGameOver(2.05);
-    EXPECT_TRUE(Logged("not found: Dialogs/SuperiorBundleDialog"));
+    auto stack = Dialog::StackEntries();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_NE(dynamic_cast<RecordingBundleOffer*>(stack.back()), nullptr);
     EXPECT_EQ(CallsOf("setSuperBundleGuideShow").size(), 1u);
 }
 

@@ -69,8 +69,10 @@ TEST_F(LevelHudControlsTest, TheInkLabelOpensTheCoinShopAndTheShopButtonTheCosme
     }
     EXPECT_NEAR(largest, 1.2f, 0.02f);
 
-    Button* shop = ButtonAt("ShopEntryContainer/ShopButton");
+    Button* shop = controller->shopButton.Get();
     ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->gameObject()->activeSelf())
+        << "hidden while the cosmetics shop is not shipped";
     shop->onClick.Invoke();
     EXPECT_TRUE(Logged("Dialogs/InkBottlesShopDialog")) << "opened by name; not built yet";
     EXPECT_FALSE(dot->gameObject()->activeSelf()) << "the press stops the red dot";

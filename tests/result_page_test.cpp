@@ -6,10 +6,12 @@
 
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
+#include "data/pref_keys.h"
 #include "data/user_strategy.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
+#include "engine/template/component_registry.h"
 #include "engine/template/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -27,6 +29,11 @@
 
 namespace bm {
 namespace {
+
+// Stands in for the bundle offer, which the game does not ship yet.
+struct BundleOfferStandIn : Dialog {};
+constexpr const char* kBundleOfferStandIn =
+    R"({"name": "SuperiorBundleDialog", "components": [{"type": "BundleOfferStandIn"}]})";
 
 class ResultPageTest : public GameScenesFixture {
 protected:
@@ -232,6 +239,8 @@ TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
 }
 
 TEST_F(ResultPageTest, TheBundleEntryShowsOnItsLevelsOnlyAndOpensTheBundleOffer) {
+    ComponentRegistry::Register<BundleOfferStandIn>("BundleOfferStandIn");
+    UseGameAssetsWith({{"Dialogs/SuperiorBundleDialog.json", kBundleOfferStandIn}});
     struct Case {
         const char* what;
         int display;
@@ -291,12 +300,34 @@ TEST_F(ResultPageTest, TheBundleEntryShowsOnItsLevelsOnlyAndOpensTheBundleOffer)
         page->superiorBundleEntry->onClick.Invoke();
         EXPECT_FALSE(entry->activeSelf());
         EXPECT_EQ(realTime("win_button", "click") - clicks, 1);
-        EXPECT_TRUE(Logged("SuperiorBundleDialog"));  // no such dialog yet: it says so, no crash
+        auto stack = Dialog::StackEntries();
+        ASSERT_FALSE(stack.empty());
+        EXPECT_NE(dynamic_cast<BundleOfferStandIn*>(stack.back()), nullptr);
         float scale = entry->transform().localScale().x;
         StepsFor(3);
         EXPECT_FLOAT_EQ(entry->transform().localScale().x, scale);  // the nudge stopped
         EXPECT_EQ(Page(), page);  // the page stays under the offer
     }
+}
+
+TEST_F(ResultPageTest, WhileTheBundleOfferDoesNotShipItsEntriesStayHidden) {
+    StartScript(R"({"answers": [
+        {"class": "KorvelPlayerActivity", "method": "isSuperBundleGuideShow", "answer": true}]})");
+    StartData(Config(40));
+    int order = GameRecord::GetOrderById(kLevelId);
+    GameRecord::SetMaxPassedLevel(order);
+    GameRecord::SetCurrentLevel(order);
+    CPlayerPrefs::SetBool(PrefKeys::NoAdsEnteryInWinPage, true);
+    ASSERT_TRUE(LoadScene("LevelList"));
+    Steps(2);
+    WinPageDialogContext context(true, 40, 0, 2, false, false, false, GiftType::None, nullptr);
+    DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+    WinPageDialog* page = Page();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->superiorBundleEntry->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(page->noAdsBtn->gameObject()->activeInHierarchy());
+    for (const std::string& line : logs())
+        EXPECT_EQ(line.find("Dialogs/"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/resources/resources.h"
 #include "engine/template/template.h"
 
 namespace bm {
@@ -24,6 +25,10 @@ Dialog* DialogUtil::ShowDialog(std::string_view name) {
     Dialog* dialog = CreateDialog(name);
     if (dialog) dialog->Show();
     return dialog;
+}
+
+bool DialogUtil::IsAvailable(std::string_view name) {
+    return !name.empty() && Resources::Exists("Dialogs/" + std::string(name), {".json"});
 }
 
 void DialogUtil::Refuse(Dialog* dialog, std::string_view name) {

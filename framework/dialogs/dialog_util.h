@@ -16,6 +16,9 @@ public:
     // root carries no dialog.
     static Dialog* CreateDialog(std::string_view name);
     static Dialog* ShowDialog(std::string_view name);
+    // Whether the game ships a template for the dialog; entries that would open a dialog not
+    // shipped yet stay hidden rather than dead.
+    static bool IsAvailable(std::string_view name);
 
     // Shown only when the dialog takes exactly the context class M; otherwise the copy is
     // removed again and null returned.
