@@ -1,5 +1,6 @@
-// The small widget effects played headless on both clocks: floating notes, fan icons and the
-// reward picture's pulse with its particles and shine.
+// The small widget effects played headless on both clocks: floating notes, fan icons, the
+// reward picture's pulse with its particles and shine, pops, wobbles, slides, press feedback,
+// floating "+N"s and paused-time particles.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,14 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/template/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/effects/add_heart_amin.h"
+#include "framework/effects/bounce_right_anim.h"
 #include "framework/effects/fade_up_away.h"
 #include "framework/effects/reward_image_anim.h"
 #include "framework/effects/rotate_animation.h"
@@ -41,6 +44,7 @@ protected:
     }
     static float Y(GameObject* o) { return o->GetComponent<RectTransform>()->anchoredPosition().y; }
     static float Alpha(GameObject* o) { return o->GetComponent<CanvasGroup>()->alpha; }
+    static float Scale(GameObject* o) { return o->transform().localScale().x; }
 };
 
 TEST_F(UiEffectsTest, FloatingNoteFadesOnGameTimeAndRisesOnRealTime) {
@@ -210,6 +214,235 @@ TEST_F(RewardImageTest, WithoutParticlesOrShineItOnlyPulses) {
     anim->StopAnim();
     Step();
     EXPECT_NEAR(PictureScale(), 1.1f, 0.01f);
+}
+
+TEST_F(UiEffectsTest, APopWaitsWithTheGameWhileRealTimeEffectsRun) {
+    struct Case {
+        const char* what;
+        float startScale, scaleValue;
+    };
+    for (Case c : {Case{"defaults", 0, 1}, Case{"from half to double", 0.5f, 2}}) {
+        SCOPED_TRACE(c.what);
+        GameObject* pop = Make({{"name", "Pop"},
+                                {"components",
+                                 {{{"type", "PopAnimation"},
+                                   {"startScale", c.startScale},
+                                   {"scaleValue", c.scaleValue}}}}});
+        GameObject* shine =
+            Make({{"name", "Shine"}, {"components", {{{"type", "RotateAnimation"}}}}});
+        EXPECT_FLOAT_EQ(Scale(pop), 0) << "hidden when it wakes";
+        Time::SetTimeScale(0);
+        Step();
+        EXPECT_FLOAT_EQ(Scale(pop), c.startScale);
+        StepSeconds(2);
+        EXPECT_FLOAT_EQ(Scale(pop), c.startScale) << "a paused game holds the pop";
+        EXPECT_LT(shine->transform().localRotation(), -100) << "the real-time shine turned on";
+
+        Time::SetTimeScale(1);
+        StepSeconds(0.35f);
+        EXPECT_FLOAT_EQ(Scale(pop), c.startScale) << "0.4 s before it grows";
+        StepSeconds(0.23f);  // 0.58 s: the grow nearly done
+        EXPECT_NEAR(Scale(pop), 1.1f * c.scaleValue, 0.03f * c.scaleValue);
+        StepSeconds(0.36f);  // and settles 0.3 s after 0.6 s
+        EXPECT_NEAR(Scale(pop), c.scaleValue, 1e-4f);
+        World::Get().Destroy(pop);
+        World::Get().Destroy(shine);
+        Step();
+    }
+}
+
+TEST_F(UiEffectsTest, AShakeFirstMovesAfterTenSecondsThenEveryEleven) {
+    GameObject* bell = Make({{"name", "Bell"}, {"components", {{{"type", "ShakeAnimation"}}}}});
+    auto angle = [&] { return bell->transform().localRotation(); };
+    Step();
+    StepSeconds(9.95f);
+    EXPECT_FLOAT_EQ(angle(), 0);
+    StepSeconds(0.22f);  // 10.17 s: swinging to 15
+    EXPECT_GT(angle(), 10);
+    StepSeconds(0.2f);  // 10.37 s: on its way to -12
+    EXPECT_LT(angle(), 0);
+    StepSeconds(0.7f);  // 11.07 s: at rest
+    EXPECT_FLOAT_EQ(angle(), 0);
+    StepSeconds(9.85f);  // 20.92 s
+    EXPECT_FLOAT_EQ(angle(), 0);
+    StepSeconds(0.2f);  // 21.12 s
+    EXPECT_GT(angle(), 5) << "the second shake, 11 s after the first";
+
+    // It follows game time.
+    Time::SetTimeScale(0);
+    float held = angle();
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(angle(), held);
+}
+
+class BounceTest : public UiEffectsTest {
+protected:
+    void SetUp() override {
+        UiEffectsTest::SetUp();
+        GameObject* panel = Make({{"name", "Panel"},
+                                  {"rect", {{"anchoredPosition", {50, 0}}, {"size", {300, 100}}}},
+                                  {"components", {{{"type", "BounceRightAnim"}}}}},
+                                 Page());
+        anim = panel->GetComponent<BounceRightAnim>();
+        rect = panel->GetComponent<RectTransform>();
+        Step();
+    }
+    float X() const { return rect->anchoredPosition().x; }
+    BounceRightAnim* anim = nullptr;
+    RectTransform* rect = nullptr;
+};
+
+TEST_F(BounceTest, ShowBouncesBackToWhereItWokeAndCallsBack) {
+    EXPECT_FLOAT_EQ(anim->originX, 50);
+    int shown = 0;
+    anim->Show([&] { ++shown; });
+    StepSeconds(0.08f);
+    EXPECT_GT(X(), 250) << "out by the length first";
+    EXPECT_LE(X(), 280);
+    StepSeconds(0.42f);  // 0.5 s: the overshoot, origin - distance
+    EXPECT_NEAR(X(), 20, 1);
+    StepSeconds(0.2f);  // 0.7 s: origin + distance / 3
+    EXPECT_NEAR(X(), 60, 1);
+    EXPECT_EQ(shown, 0);
+    StepSeconds(0.22f);  // 0.92 s
+    EXPECT_FLOAT_EQ(X(), 50);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(BounceTest, DismissSlidesOutAndEachCallStopsTheLast) {
+    int shown = 0, dismissed = 0;
+    anim->Show([&] { ++shown; });
+    StepSeconds(0.3f);
+    anim->Dismiss([&] { ++dismissed; });
+    StepSeconds(0.22f);
+    EXPECT_FLOAT_EQ(X(), 280);
+    EXPECT_EQ(dismissed, 1);
+    StepSeconds(1);
+    EXPECT_EQ(shown, 0) << "the show was stopped, not finished";
+    EXPECT_FLOAT_EQ(X(), 280);
+
+    anim->Dismiss();  // without an action
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(X(), 280);
+    anim->Show(nullptr);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(X(), 50);
+}
+
+TEST_F(UiEffectsTest, APressSwellsTheButtonOnRealTimeAndLiftingOrSlidingOffSettlesIt) {
+    Transform* page = Page();
+    GameObject* button =
+        Make({{"name", "Button"},
+              {"rect", {{"size", {300, 200}}, {"scale", 2}}},
+              {"components", {{{"type", "Image"}}, {{"type", "ScaleOnPressedEffect"}}}}},
+             page);
+    Time::SetTimeScale(0);  // press feedback also works under a paused dialog
+    Step();
+    for (bool slideOff : {false, true}) {
+        SCOPED_TRACE(slideOff ? "sliding off" : "lifting");
+        TouchDown(540, 960);
+        StepSeconds(0.05f);
+        EXPECT_GT(Scale(button), 2.02f);
+        EXPECT_LT(Scale(button), 2.2f);
+        StepSeconds(0.1f);
+        EXPECT_NEAR(Scale(button), 2.2f, 1e-4f);
+        if (slideOff) {
+            TouchMove(540, 200);
+            StepSeconds(0.15f);
+            EXPECT_NEAR(Scale(button), 2, 1e-4f) << "back while the finger is still down";
+            TouchUp(540, 200);
+        } else {
+            TouchUp(540, 960);
+            StepSeconds(0.15f);
+            EXPECT_NEAR(Scale(button), 2, 1e-4f);
+        }
+        StepSeconds(0.2f);
+        EXPECT_NEAR(Scale(button), 2, 1e-4f);
+    }
+}
+
+TEST_F(UiEffectsTest, APlusNumberRisesOnRealTimeAndFadesOnGameTime) {
+    struct Case {
+        const char* what;
+        float timeScale;
+        float alphaAfter;
+    };
+    for (Case c : {Case{"playing", 1, 0}, Case{"paused", 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        Time::SetTimeScale(c.timeScale);
+        GameObject* plus =
+            Make({{"name", "Plus"},
+                  {"components", {{{"type", "TextPlusAnim"}, {"number", "@Number:Text"}}}},
+                  {"children",
+                   {{{"name", "Number"},
+                     {"rect", {{"size", {200, 100}}}},
+                     {"components", {{{"type", "Text"}, {"text", "+5"}}}}}}}},
+                 Page());
+        Text* number = plus->FindChild("Number")->GetComponent<Text>();
+        Step();
+        StepSeconds(0.55f);
+        EXPECT_FLOAT_EQ(number->color.a, 1) << "the fade waits 0.6 s";
+        StepSeconds(1.1f);
+        EXPECT_NEAR(number->transform().localPosition().y, 300, 0.5f);
+        EXPECT_NEAR(number->color.a, c.alphaAfter, 1e-4f);
+        EXPECT_TRUE(plus->activeSelf()) << "it stays where it ends";
+    }
+}
+
+TEST_F(UiEffectsTest, AFadeScaleAwaySwellsRisesAndFlashesOnceOnGameTime) {
+    GameObject* puff =
+        Make({{"name", "Puff"},
+              {"transform", {{"position", {1, 2}}}},
+              {"components", {{{"type", "SpriteRenderer"}}, {{"type", "FadeScaleAway"}}}}});
+    auto* sprite = puff->GetComponent<SpriteRenderer>();
+    Time::SetTimeScale(0);  // on game time: nothing moves while play is stopped
+    Step();
+    EXPECT_FLOAT_EQ(sprite->color.a, 0) << "invisible at the start";
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0);
+    EXPECT_FLOAT_EQ(Scale(puff), 1);
+    Time::SetTimeScale(1);
+    StepSeconds(0.28f);
+    EXPECT_GT(sprite->color.a, 0.9f);
+    StepSeconds(0.62f);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0);
+    EXPECT_NEAR(Scale(puff), 1.5f, 1e-4f);
+    EXPECT_NEAR(puff->transform().position().y, 2.5f, 1e-4f);
+    StepSeconds(1);
+    EXPECT_NEAR(puff->transform().position().y, 2.5f, 1e-4f);
+}
+
+TEST_F(UiEffectsTest, PausedTimeParticlesMoveOnRealTimeOnlyWhilePlayIsStopped) {
+    auto sparks = [&](bool unscaled) {
+        nlohmann::json components = {{{"type", "ParticleSystem"},
+                                      {"duration", 1000},
+                                      {"startLifetime", 100},
+                                      {"rateOverTime", 5}}};
+        if (unscaled) components.push_back({{"type", "UnscaledTimeParticle"}});
+        return Make({{"name", "Sparks"}, {"components", components}})
+            ->GetComponent<ParticleSystem>();
+    };
+    ParticleSystem* kept = sparks(true);
+    ParticleSystem* plain = sparks(false);
+    Step();
+    struct Phase {
+        const char* what;
+        float timeScale;
+        float keptGain, plainGain;  // system seconds per real second
+    };
+    for (Phase p : {Phase{"stopped", 0, 1, 0}, Phase{"nearly stopped", 0.005f, 1, 0.005f},
+                    Phase{"slow motion", 0.5f, 0.5f, 0.5f}, Phase{"stopped again", 0, 1, 0},
+                    Phase{"playing again", 1, 1, 1}}) {
+        SCOPED_TRACE(p.what);
+        Time::SetTimeScale(p.timeScale);
+        Step();  // the change of clock settles
+        float kept0 = kept->time(), plain0 = plain->time();
+        StepSeconds(1);
+        EXPECT_NEAR(kept->time() - kept0, p.keptGain, 0.05f);
+        EXPECT_NEAR(plain->time() - plain0, p.plainGain, 0.05f);
+    }
+    EXPECT_GT(kept->particleCount(), plain->particleCount());
+    EXPECT_TRUE(kept->isPlaying()) << "back on its own clock once play goes on";
 }
 
 }  // namespace

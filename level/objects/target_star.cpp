@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "framework/effects/star_animations.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 
@@ -42,7 +43,7 @@ void TargetStar::ShowStarFail(const AppEvent<>&) {}
 
 void TargetStar::ShowStarWin(const AppEvent<>&) {
     if (effectGameObj) {
-        // The effect's own collect animation is not made yet; the goal stays as it is.
+        if (auto* anim = effectGameObj->GetComponent<StarAnimations>()) anim->WinAnim();
         return;
     }
     GameObject* canvasObject =

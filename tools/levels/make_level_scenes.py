@@ -57,7 +57,8 @@ def hazard(name, x, y, w, h=0.4, rot=0, spikes=True):
 
 
 def goal(x, y):
-    return box("Target", x, y, 0.8, 0.8, tag="Finish", sprite="Images/goal_star", trigger=True)
+    # The goal star with its idle bob and its win flare (Prefabs/Target).
+    return {"template": "Prefabs/Target", "name": "Target", "transform": {"position": [x, y]}}
 
 
 def ball(x, y):
