@@ -6,6 +6,9 @@
 #include "screens/level_element.h"
 #include "screens/level_list_controller.h"
 #include "screens/limit_remind_dialog.h"
+#include "screens/more_solution_dialog2.h"
+#include "screens/new_more_solution_dialog.h"
+#include "screens/pass_level_reminder_dialog.h"
 #include "screens/win_page_dialog.h"
 
 namespace bm {
@@ -30,6 +33,25 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<WinPageDialog>("WinPageDialog");
     MethodBindings::Register<WinPageDialog>("WinPageDialog", "OnShopClicked",
                                             &WinPageDialog::OnShopClicked);
+
+    // The continue pages and the pass-level notice.
+    using M = MoreSolutionDialog2;
+    ComponentRegistry::Register<M>("MoreSolutionDialog2");
+    MethodBindings::Register<M>("MoreSolutionDialog2", "OnVideoButtonClicked",
+                                &M::OnVideoButtonClicked);
+    MethodBindings::Register<M>("MoreSolutionDialog2", "OnSkipButtonClicked",
+                                &M::OnSkipButtonClicked);
+    using N = NewMoreSolutionDialog;
+    ComponentRegistry::Register<N>("NewMoreSolutionDialog");
+    MethodBindings::Register<N>("NewMoreSolutionDialog", "OnVideoButtonClicked",
+                                &N::OnVideoButtonClicked);
+    MethodBindings::Register<N>("NewMoreSolutionDialog", "OnSkipButtonClicked",
+                                &N::OnSkipButtonClicked);
+    MethodBindings::Register<N>("NewMoreSolutionDialog", "OnUseCoinButtonClicked",
+                                &N::OnUseCoinButtonClicked);
+    ComponentRegistry::Register<PassLevelReminderDialog>("PassLevelReminderDialog");
+    MethodBindings::Register<PassLevelReminderDialog>("PassLevelReminderDialog", "OnCloseClicked",
+                                                      &PassLevelReminderDialog::OnCloseClicked);
 
     ComponentRegistry::Register<LevelElement>("LevelElement");
     MethodBindings::Register<LevelElement>("LevelElement", "OnButtonClicked",

@@ -110,8 +110,12 @@ void WinPageDialog::Show() {
     SetActive(noAdsBtn, noAds);
     SetNormalLevelUI(display);
     if (dialogContext->ShowGameCenter) {
-        // Straight to the community sheet: no entrance, so no level coins on this path.
+        // Straight to the community sheet, without the entrance; the level coins still fly, so
+        // that a watched video does not cost the player the level's coins.
         if (StarArea* area = starArea.Get()) area->SetStarCount(dialogContext->StarCount);
+        tweener = Sequence::Create();
+        QueueCoinFlight(*tweener);
+        tweener->SetUnscaledTime().SetLink(gameObject());
     } else {
         PlayEntrance();
     }
@@ -237,16 +241,19 @@ void WinPageDialog::PlayEntrance() {
         tweener->Join(Tweens::AnchorPosY(*navBar, 0, 0.4f));
     }
     tweener->AppendInterval(0);
-    if (rewardCoin > 0) {
-        coinsPending_ = true;
-        Weak<WinPageDialog> self(this);
-        tweener->InsertCallback(0.4f, [self] {
-            if (self) self->StartCoinFlight();
-        });
-    }
+    QueueCoinFlight(*tweener);
     if (isWin)
         if (StarArea* area = starArea.Get()) area->SetStarCount(dialogContext->StarCount, {}, true);
     tweener->SetUnscaledTime().SetLink(gameObject());
+}
+
+void WinPageDialog::QueueCoinFlight(Sequence& sequence) {
+    if (rewardCoin <= 0) return;
+    coinsPending_ = true;
+    Weak<WinPageDialog> self(this);
+    sequence.InsertCallback(0.4f, [self] {
+        if (self) self->StartCoinFlight();
+    });
 }
 
 void WinPageDialog::StartCoinFlight() {

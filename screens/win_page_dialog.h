@@ -80,6 +80,8 @@ private:
     void ComputeLevelCoins();
     void SetNormalLevelUI(int display);
     void PlayEntrance();
+    // The level coins start flying 0.4 s into the sequence.
+    void QueueCoinFlight(Sequence& sequence);
     void StartCoinFlight();
     // Coins not yet handed to a flight are credited at once when the page goes.
     void SettleCoins();
