@@ -1,22 +1,27 @@
 #include "screens/limit_remind_dialog.h"
 
 #include "engine/template/field_reader.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/pause_holds.h"
+#include "screens/dialog_pop_in.h"
 
 namespace bm {
 
-void LimitRemindBehaviour::ShowLimit(Component* owner, Text* label,
+void LimitRemindBehaviour::ShowLimit(Component* owner, RectTransform* panel, Text* label,
                                      const LimitRemindContext* context) {
+    if (panel) tweener = PopIn(panel->transform());
     PauseHolds::Hold(owner);
     if (label) label->text = Label(context ? context->limitedNum : 0);
 }
 
 void LimitRemindBehaviour::Dismiss(Dialog& dialog, LimitRemindContext* context) {
-    if (dismissed_) return;
-    dismissed_ = true;
-    dialog.Close();
+    if (!resumeGameOnDestroy) return;
+    if (tweener) tweener->Kill();
     PauseHolds::Release(&dialog);
+    resumeGameOnDestroy = false;
+    dialog.Dialog::Close();
     if (context && context->ActionClose) {
         auto action = std::move(context->ActionClose);
         context->ActionClose = nullptr;
@@ -24,13 +29,13 @@ void LimitRemindBehaviour::Dismiss(Dialog& dialog, LimitRemindContext* context) 
     }
 }
 
-void LimitRemindBehaviour::RestoreTimeScale(Component* owner) {
-    PauseHolds::Release(owner);
+void LimitRemindBehaviour::Destroyed(Component* owner) {
+    if (resumeGameOnDestroy) PauseHolds::Release(owner);
 }
 
 template <class C>
 void LimitRemindDialog<C>::Fields(FieldReader& f) {
-    f("numberText", numberText);
+    f("dialogContainer", dialogContainer)("limitedNum", limitedNum);
 }
 
 template class LimitRemindDialog<MissionRemindDialogContext>;

@@ -1,9 +1,10 @@
 #pragma once
 // The two limit reminders a level opens on its first entry: the lines limit ("x 3") and the ink
-// limit ("300ml"). Both stop play while shown; their buttons close them, let play run again and
-// then run the caller's close action once.
+// limit ("300ml"). Both pop in and stop play while shown; closing them (a button or the back
+// key) lets play run again and then runs the caller's close action once.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/object.h"
@@ -12,7 +13,9 @@
 
 namespace bm {
 
+class RectTransform;
 class Text;
+class Tween;
 
 // The level's limit and what to do once the reminder is dismissed.
 struct LimitRemindContext : DialogContext {
@@ -37,41 +40,51 @@ public:
     virtual ~LimitRemindBehaviour() = default;
 
 protected:
-    void ShowLimit(Component* owner, Text* label, const LimitRemindContext* context);
-    // Close, play again, then the close action: once, however often the buttons are pressed.
+    void ShowLimit(Component* owner, RectTransform* panel, Text* label,
+                   const LimitRemindContext* context);
+    // Lets play run, closes, then runs the close action: once, however often it is asked.
     void Dismiss(Dialog& dialog, LimitRemindContext* context);
-    static void RestoreTimeScale(Component* owner);
+    void Destroyed(Component* owner);
     virtual std::string Label(int limitedNum) const = 0;
 
 private:
-    bool dismissed_ = false;
+    bool resumeGameOnDestroy = true;
+    std::shared_ptr<Tween> tweener;
 };
 
 template <class C>
 class LimitRemindDialog : public TypedDialog<C>, protected LimitRemindBehaviour {
 public:
+    Weak<RectTransform> dialogContainer;
     // The text that shows the limit.
-    Weak<Text> numberText;
+    Weak<Text> limitedNum;
 
     void Fields(FieldReader& f) override;
     void Show() override {
         TypedDialog<C>::Show();
-        ShowLimit(this, numberText.Get(), this->dialogContext ? &*this->dialogContext : nullptr);
+        ShowLimit(this, dialogContainer.Get(), limitedNum.Get(), Context());
     }
-    void OnDestroy() override { RestoreTimeScale(this); }
+    void Close() override { Dismiss(*this, Context()); }
+    void OnDestroy() override { Destroyed(this); }
 
-    void OnCloseButtonClick() {
-        Dismiss(*this, this->dialogContext ? &*this->dialogContext : nullptr);
-    }
-    void OnActionButtonClick() { OnCloseButtonClick(); }
+    void OnCloseClicked() { Close(); }
+
+private:
+    C* Context() { return this->dialogContext ? &*this->dialogContext : nullptr; }
 };
 
 class MissionRemindDialog : public LimitRemindDialog<MissionRemindDialogContext> {
+public:
+    void OnButtonClick() { Close(); }
+
 protected:
     std::string Label(int limitedNum) const override;
 };
 
 class InkLimitRemindDialog : public LimitRemindDialog<InkLimitRemindDialogContext> {
+public:
+    void OnPlayClicked() { Close(); }
+
 protected:
     std::string Label(int limitedNum) const override;
 };

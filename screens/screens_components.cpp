@@ -2,6 +2,8 @@
 
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
+#include "screens/hard_level_dialog.h"
+#include "screens/hint_remind_dialog.h"
 #include "screens/home_controller.h"
 #include "screens/level_element.h"
 #include "screens/level_list_controller.h"
@@ -9,16 +11,46 @@
 #include "screens/more_solution_dialog2.h"
 #include "screens/new_more_solution_dialog.h"
 #include "screens/pass_level_reminder_dialog.h"
+#include "screens/pause_dialog.h"
 #include "screens/win_page_dialog.h"
 
 namespace bm {
 namespace {
 
-template <class D>
-void RegisterRemindDialog(const char* name) {
-    ComponentRegistry::Register<D>(name);
-    MethodBindings::Register<D>(name, "OnCloseButtonClick", &D::OnCloseButtonClick);
-    MethodBindings::Register<D>(name, "OnActionButtonClick", &D::OnActionButtonClick);
+// The dialogs shown over a running level.
+void RegisterInLevelDialogs() {
+    using M = MissionRemindDialog;
+    ComponentRegistry::Register<M>("MissionRemindDialog");
+    MethodBindings::Register<M>("MissionRemindDialog", "OnCloseClicked", &M::OnCloseClicked);
+    MethodBindings::Register<M>("MissionRemindDialog", "OnButtonClick", &M::OnButtonClick);
+    using I = InkLimitRemindDialog;
+    ComponentRegistry::Register<I>("InkLimitRemindDialog");
+    MethodBindings::Register<I>("InkLimitRemindDialog", "OnCloseClicked", &I::OnCloseClicked);
+    MethodBindings::Register<I>("InkLimitRemindDialog", "OnPlayClicked", &I::OnPlayClicked);
+
+    ComponentRegistry::Register<HardLevelDialog>("HardLevelDialog");
+
+    using H = HintRemindDialog;
+    ComponentRegistry::Register<H>("HintRemindDialog");
+    MethodBindings::Register<H>("HintRemindDialog", "OnCloseClicked", &H::OnCloseClicked);
+    MethodBindings::Register<H>("HintRemindDialog", "OnCostButtonClick", &H::OnCostButtonClick);
+    MethodBindings::Register<H>("HintRemindDialog", "OnNoRemindClicked", &H::OnNoRemindClicked);
+
+    using P = PauseDialog;
+    ComponentRegistry::Register<P>("PauseDialog");
+    const std::pair<const char*, void (P::*)()> pauseButtons[] = {
+        {"OnResumeClicked", &P::OnResumeClicked},
+        {"OnRetryClicked", &P::OnRetryClicked},
+        {"OnLevelListClicked", &P::OnLevelListClicked},
+        {"OnHomeClicked", &P::OnHomeClicked},
+        {"OnSoundClicked", &P::OnSoundClicked},
+        {"OnMusicClicked", &P::OnMusicClicked},
+        {"OnNormalLevelClicked", &P::OnNormalLevelClicked},
+        {"OnChallengeClicked", &P::OnChallengeClicked},
+        {"SetChallengeGuideUI", &P::SetChallengeGuideUI},
+    };
+    for (const auto& [name, method] : pauseButtons)
+        MethodBindings::Register<P>("PauseDialog", name, method);
 }
 
 }  // namespace
@@ -27,8 +59,7 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<HomeController>("HomeController");
     MethodBindings::Register<HomeController>("HomeController", "OnPlayButtonClick",
                                              &HomeController::OnPlayButtonClick);
-    RegisterRemindDialog<MissionRemindDialog>("MissionRemindDialog");
-    RegisterRemindDialog<InkLimitRemindDialog>("InkLimitRemindDialog");
+    RegisterInLevelDialogs();
 
     ComponentRegistry::Register<WinPageDialog>("WinPageDialog");
     MethodBindings::Register<WinPageDialog>("WinPageDialog", "OnShopClicked",

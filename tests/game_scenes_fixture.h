@@ -52,6 +52,14 @@ protected:
         Steps(1);
     }
 
+    // Closes what greets a level on its first entry, as the back key would: the limit reminder,
+    // then the pass-rate banner that comes 0.2 s after it (or after the start).
+    void DismissLevelGreeting() {
+        while (Dialog::TryCloseDialog()) Steps(1);
+        StepsFor(0.3f);
+        while (Dialog::TryCloseDialog()) Steps(1);
+    }
+
     // Outcomes announced on the bus so far, true for a win.
     std::vector<bool> outcomes;
 

@@ -46,7 +46,7 @@ protected:
     GameController* Open(int realId) {
         StartGame();
         OpenLevel(realId);
-        while (Dialog::TryCloseDialog()) Steps(1);
+        DismissLevelGreeting();
         Steps(2);
         EXPECT_EQ(Time::timeScale(), 1);
         return GameController::Instance();

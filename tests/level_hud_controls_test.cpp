@@ -22,6 +22,7 @@
 #include "level/hud/star_progress.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_helper.h"
+#include "screens/pause_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -29,11 +30,12 @@ namespace {
 
 class LevelHudControlsTest : public GameScenesFixture {
 protected:
-    // Level 11: display level 11, no limits; its pass-rate banner is not built.
+    // Level 11: display level 11, no limits; its pass-rate banner comes 0.2 s after the start
+    // and is closed at once.
     GameController* OpenPlainLevel() {
         StartGame();
         OpenLevel(11);
-        while (Dialog::TryCloseDialog()) Steps(1);
+        DismissLevelGreeting();
         Steps(15);
         ClearLogs();
         return GameController::Instance();
@@ -41,6 +43,11 @@ protected:
     static Button* ButtonAt(const char* path) {
         GameObject* o = GameObject::Find(std::string("LevelUI/NavBar/") + path);
         return o ? o->GetComponent<Button>() : nullptr;
+    }
+    template <class D>
+    static bool TopIs() {
+        auto entries = Dialog::StackEntries();
+        return !entries.empty() && dynamic_cast<D*>(entries.back());
     }
     static ShopDialog* TopShop() {
         auto entries = Dialog::StackEntries();
@@ -100,7 +107,7 @@ TEST_F(LevelHudControlsTest, PauseReportsTheUnfinishedAttemptAndTheBackKeyHidesG
     ASSERT_NE(pause, nullptr);
     pause->onClick.Invoke();
     EXPECT_FALSE(Reg::Get().videoRecordStatus) << "pausing switches recording off";
-    EXPECT_TRUE(Logged("Dialogs/PauseDialog"));
+    EXPECT_TRUE(TopIs<PauseDialog>());
     auto sent = CallsOf("sendEvent");
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back()["args"][0], "level_undone");
@@ -129,11 +136,11 @@ TEST_F(LevelHudControlsTest, PauseReportsTheUnfinishedAttemptAndTheBackKeyHidesG
     EXPECT_EQ(CallsOf("sendEvent").size(), before + 1);
 
     // Once the attempt is decided the back key and the pause button open nothing.
+    while (Dialog::TryCloseDialog()) Steps(1);
     controller->_isFreeze = true;
-    ClearLogs();
     EXPECT_TRUE(controller->HandleBackEvent());
     pause->onClick.Invoke();
-    EXPECT_FALSE(Logged("Dialogs/PauseDialog"));
+    EXPECT_FALSE(TopIs<PauseDialog>());
 }
 
 TEST_F(LevelHudControlsTest, TheEraserSpendsAHundredCoinsOrOpensTheCoinShop) {

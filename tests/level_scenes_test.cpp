@@ -14,8 +14,8 @@ protected:
     void Open() {
         StartGame();
         OpenLevel(GetParam());
-        // A limit reminder stops play on a first entry; it is dismissed as the back key would.
-        while (Dialog::TryCloseDialog()) Steps(1);
+        // A limit reminder and the pass-rate banner stop play on a first entry.
+        DismissLevelGreeting();
         Steps(2);
         ASSERT_EQ(Time::timeScale(), 1);
     }

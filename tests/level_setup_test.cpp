@@ -11,6 +11,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "screens/hard_level_dialog.h"
 #include "screens/limit_remind_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
@@ -34,6 +35,10 @@ protected:
     static MissionRemindDialog* TopReminder() {
         auto entries = Dialog::StackEntries();
         return entries.empty() ? nullptr : dynamic_cast<MissionRemindDialog*>(entries.back());
+    }
+    static bool BannerShown() {
+        auto entries = Dialog::StackEntries();
+        return !entries.empty() && dynamic_cast<HardLevelDialog*>(entries.back());
     }
 };
 
@@ -65,24 +70,25 @@ TEST_F(LevelSetupTest, ALinesLimitedLevelBindsItsHudAndHoldsPlayForTheReminder) 
     // The reminder shows the limit and the world waits under it.
     MissionRemindDialog* reminder = TopReminder();
     ASSERT_NE(reminder, nullptr);
-    ASSERT_NE(reminder->numberText.Get(), nullptr);
-    EXPECT_EQ(reminder->numberText->text, "x 3");
+    ASSERT_NE(reminder->limitedNum.Get(), nullptr);
+    EXPECT_EQ(reminder->limitedNum->text, "x 3");
     EXPECT_EQ(Time::timeScale(), 0);
     StepsFor(1);
     EXPECT_EQ(Time::timeScale(), 0);
     // Its button, in the middle of the panel's foot, lets play run and then asks for the
-    // pass-rate banner (not built yet: its template is missing).
+    // pass-rate banner.
     TapPixel(540, 1190);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(TopReminder(), nullptr);
     StepsFor(0.3f);
-    EXPECT_TRUE(Logged("Dialogs/HardLevelDialog"));
+    EXPECT_TRUE(BannerShown());
 }
 
 TEST_F(LevelSetupTest, ARetryOfTheSameLevelShowsNoReminder) {
     StartGame();
     OpenLevel(1);
     ASSERT_NE(TopReminder(), nullptr);
+    StepsFor(0.5f);  // the reminder pops in
     TapPixel(540, 1190);
     ClearLogs();
     SceneNavigator::RefreshLevel(GameRecord::CurrentLevel(), false);
@@ -91,7 +97,7 @@ TEST_F(LevelSetupTest, ARetryOfTheSameLevelShowsNoReminder) {
     EXPECT_EQ(TopReminder(), nullptr);
     EXPECT_EQ(Time::timeScale(), 1);
     StepsFor(0.5f);
-    EXPECT_FALSE(Logged("Dialogs/HardLevelDialog"));
+    EXPECT_FALSE(BannerShown());
 }
 
 TEST_F(LevelSetupTest, ATutorialLevelHidesTheInkAndRecordButtonsAndShowsItsProgress) {

@@ -62,7 +62,7 @@ TEST_F(WinRoadTest, FromTheSplashThroughAWinToTheNextLevelAndTheLevelList) {
     GameObject* levelCoins = GameObject::Find("LevelUI/NavBar/CoinText");
     ASSERT_NE(levelCoins, nullptr);
     EXPECT_EQ(levelCoins->GetComponent<CoinSetter>()->PageName(), "game");
-    while (Dialog::TryCloseDialog()) Steps(1);  // the lines reminder
+    DismissLevelGreeting();  // the lines reminder and the pass-rate banner
     Steps(2);
     ASSERT_NO_FATAL_FAILURE(DrawHintPath());
     for (int i = 0; i < 800 && !Page(); ++i) Steps(1);
