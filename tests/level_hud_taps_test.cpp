@@ -69,6 +69,15 @@ protected:
         Rigidbody2D* body = ball ? ball->MyRigidBody.Get() : nullptr;
         return body && body->IsSleeping() && body->gravityScale() == 0;
     }
+    void ExpectCounterOpensTheShop(const std::vector<HudPoint>& points) {
+        for (const HudPoint& p : points) {
+            Reveal(p);
+            TapPixel(p.x, p.y);
+            Steps(2);
+            EXPECT_TRUE(ShopOpen()) << "a tap on " << p.path;
+            CloseDialogs();
+        }
+    }
     // With big balances the number stays inside its label, right of the coin icon.
     void ExpectCounterKeepsClearOfItsIcon(const std::string& counterPath) {
         for (int balance : {1234, 99999, 999999}) {
@@ -140,16 +149,9 @@ TEST_F(LevelHudTapsTest, PressesStartingOnHudButtonsNeverDrawWhileOpenSpaceStill
 
 TEST_F(LevelHudTapsTest, TheLevelCoinCounterOpensTheShopFromItsIconAndItsNumber) {
     OpenPlainLevel();
-    const HudPoint points[] = {{"LevelUI/NavBar/CoinText/CoinImage", 859, 100},
-                               {"LevelUI/NavBar/CoinText", 960, 100}};
-    for (const HudPoint& p : points) {
-        Reveal(p);
-        TapPixel(p.x, p.y);
-        Steps(2);
-        EXPECT_TRUE(ShopOpen()) << "a tap on " << p.path;
-        CloseDialogs();
-        EXPECT_EQ(LineCount(), 0u) << p.path;
-    }
+    ExpectCounterOpensTheShop(
+        {{"LevelUI/NavBar/CoinText/CoinImage", 859, 100}, {"LevelUI/NavBar/CoinText", 960, 100}});
+    EXPECT_EQ(LineCount(), 0u) << "the taps on the counter drew";
     ExpectCounterKeepsClearOfItsIcon("LevelUI/NavBar/CoinText");
 }
 
@@ -157,17 +159,8 @@ TEST_F(LevelHudTapsTest, TheLevelListCoinCounterOpensTheShopFromItsIconAndItsNum
     StartGame();
     ASSERT_TRUE(LoadScene("LevelList"));
     Steps(10);
-    GameObject* counter = GameObject::Find("Canvas/HeadArea/CoinText");
-    ASSERT_NE(counter, nullptr);
-    const HudPoint points[] = {{"Canvas/HeadArea/CoinText/CoinImage", 685, 100},
-                               {"Canvas/HeadArea/CoinText", 800, 100}};
-    for (const HudPoint& p : points) {
-        Reveal(p);
-        TapPixel(p.x, p.y);
-        Steps(2);
-        EXPECT_TRUE(ShopOpen()) << "a tap on " << p.path;
-        CloseDialogs();
-    }
+    ExpectCounterOpensTheShop(
+        {{"Canvas/HeadArea/CoinText/CoinImage", 685, 100}, {"Canvas/HeadArea/CoinText", 800, 100}});
     ExpectCounterKeepsClearOfItsIcon("Canvas/HeadArea/CoinText");
 }
 
