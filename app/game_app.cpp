@@ -111,15 +111,18 @@ private:
         float gx = 0, gy = 0;
         if (e.type == SDL_MOUSEMOTION) {
             if (!mouseDown_) return;
+            // A held button dragged onto a bar follows along the frame's edge.
             target_.WindowToGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), gx,
                                  gy);
             Input::FingerMove(0, ToScreen(gx, gy));
             return;
         }
         if (e.button.button != SDL_BUTTON_LEFT) return;
-        target_.WindowToGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y), gx,
-                             gy);
+        bool onFrame = target_.WindowToGame(static_cast<float>(e.button.x),
+                                            static_cast<float>(e.button.y), gx, gy);
         if (e.type == SDL_MOUSEBUTTONDOWN) {
+            // A press on the black bars is no touch of the game.
+            if (!onFrame) return;
             mouseDown_ = true;
             Input::FingerDown(0, ToScreen(gx, gy));
         } else if (mouseDown_) {
@@ -133,9 +136,11 @@ private:
         int w = 0, h = 0;
         SDL_GetWindowSize(target_.window(), &w, &h);
         float gx = 0, gy = 0;
-        target_.WindowToGame(e.tfinger.x * w, e.tfinger.y * h, gx, gy);
+        bool onFrame = target_.WindowToGame(e.tfinger.x * static_cast<float>(w),
+                                            e.tfinger.y * static_cast<float>(h), gx, gy);
         SDL_FingerID id = e.tfinger.fingerId;
         if (e.type == SDL_FINGERDOWN) {
+            if (!onFrame) return;
             int small = 0;
             while (std::any_of(fingers_.begin(), fingers_.end(),
                                [&](auto& p) { return p.second == small; }))

@@ -80,7 +80,7 @@ void QuillarcPainter::ReadTouches(const std::vector<Touch>& touches) {
         } else if (!isPainting_) {
             return;
         }
-    } else if (Input::GetMouseButton(0)) {
+    } else if (Input::GetMouseButton(0) && !latch_.IsOnUi(0)) {
         HandleTouch(Input::mousePosition());
         return;
     }

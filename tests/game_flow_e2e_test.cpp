@@ -53,7 +53,7 @@ TEST_F(GameFlowE2eTest, ThePlayButtonLeadsIntoTheFirstPlayableLevelWithItsHud) {
     // The bar across the top, its pause button on the left, the lines limit in the middle.
     EXPECT_TRUE(Near(image->Pixel(540, 30), 0x2F, 0x3E, 0x46));
     EXPECT_TRUE(Near(image->Pixel(90, 100), 0xFF, 0x8A, 0x3D));
-    EXPECT_TRUE(Near(image->Pixel(400, 135), 0x55, 0x63, 0x6B));
+    EXPECT_TRUE(Near(image->Pixel(600, 140), 0x55, 0x63, 0x6B));
     // The level's goal on its ledge (Level1's target at world (4.7, -2.6)), a little above its
     // centre, which its bob lifts by up to 16 pixels.
     EXPECT_TRUE(Near(image->Pixel(1010, 1210), 0xFF, 0xC9, 0x4A));

@@ -30,6 +30,6 @@ read -r r g b < <(pixel "$work/shot.png" 540 30)
 near "$r" "$g" "$b" 47 62 70 || { echo "no HUD bar at the top: $r $g $b"; cat "$work/log.txt"; exit 1; }
 read -r r g b < <(pixel "$work/shot.png" 90 100)
 near "$r" "$g" "$b" 255 138 61 || { echo "no pause button: $r $g $b"; cat "$work/log.txt"; exit 1; }
-read -r r g b < <(pixel "$work/shot.png" 400 135)
+read -r r g b < <(pixel "$work/shot.png" 600 140)
 near "$r" "$g" "$b" 85 99 107 || { echo "no lines limit: $r $g $b"; cat "$work/log.txt"; exit 1; }
 echo "the play button led into the level and its HUD is drawn"

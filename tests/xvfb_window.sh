@@ -1,5 +1,6 @@
 # Sourced by the real-window tests: a virtual X display for this test alone, and the game's
-# window on it. Sets work (a scratch folder removed on exit) and DISPLAY.
+# window on it. Sets work (a scratch folder removed on exit) and DISPLAY. The display keeps its
+# screen in $work/Xvfb_screen0, which screen_pixel reads.
 work=$(mktemp -d)
 xvfb_pid=""
 trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
@@ -7,7 +8,7 @@ trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -
 start_display() {
     # Xvfb picks a free display itself, so tests running side by side never share one.
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" >/dev/null 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -28,3 +29,6 @@ find_window() {
 
 # "r g b" of a game pixel of a PNG screenshot.
 pixel() { python3 "$source_dir/tests/png_pixels.py" "$1" "$2" "$3"; }
+
+# "r g b" of a point of the X screen as it shows now.
+screen_pixel() { python3 "$source_dir/tests/xwd_pixels.py" "$work/Xvfb_screen0" "$1" "$2"; }

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 
 namespace bm {
@@ -57,23 +55,22 @@ RenderTarget::~RenderTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-namespace {
-SDL_Rect Letterbox(SDL_Renderer* r, int gameWidth, int gameHeight) {
+Letterbox RenderTarget::FrameBox() const {
+    // The window's size in output pixels, asked of the window: the renderer would answer with
+    // the frame texture's size while that is its target.
     int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(r, &ow, &oh);
-    float scale = std::min(static_cast<float>(ow) / gameWidth, static_cast<float>(oh) / gameHeight);
-    int w = static_cast<int>(gameWidth * scale), h = static_cast<int>(gameHeight * scale);
-    return {(ow - w) / 2, (oh - h) / 2, w, h};
+    SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+    return Letterbox::Fit(ow, oh, width_, height_);
 }
-}  // namespace
 
 void RenderTarget::Present() {
     if (!window_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect box = Letterbox(renderer_, width_, height_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, &box);
+    Letterbox box = FrameBox();
+    SDL_Rect place{box.x, box.y, box.width, box.height};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &place);
     SDL_RenderPresent(renderer_);
     SDL_SetRenderTarget(renderer_, frame_);
 }
@@ -84,16 +81,17 @@ bool RenderTarget::WindowToGame(float wx, float wy, float& gx, float& gy) const 
         gy = wy;
         return true;
     }
-    // Window points are in window units; the renderer may have more pixels (high DPI).
+    // Window points are in window units; the output may have more pixels (high DPI).
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    float px = ww > 0 ? wx * ow / ww : wx, py = wh > 0 ? wy * oh / wh : wy;
-    SDL_Rect box = Letterbox(renderer_, width_, height_);
-    if (box.w <= 0 || box.h <= 0) return false;
-    gx = (px - box.x) * width_ / box.w;
-    gy = (py - box.y) * height_ / box.h;
-    return gx >= 0 && gy >= 0 && gx <= width_ && gy <= height_;
+    SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+    Vec2 output{ww > 0 ? wx * static_cast<float>(ow) / static_cast<float>(ww) : wx,
+                wh > 0 ? wy * static_cast<float>(oh) / static_cast<float>(wh) : wy};
+    Vec2 game;
+    bool inside = FrameBox().ToGame(output, width_, height_, game);
+    gx = game.x;
+    gy = game.y;
+    return inside;
 }
 
 }  // namespace bm

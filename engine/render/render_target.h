@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/letterbox.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,11 +29,14 @@ public:
     int height() const { return height_; }
     // Shows the game's frame in the window, scaled to fit with bars; nothing headless.
     void Present();
-    // A window point in the game's screen pixels (origin top left); false outside the game.
+    // A window point in the game's screen pixels (origin top left). A point on the black bars
+    // is clamped to the frame's edge and gives false.
     bool WindowToGame(float wx, float wy, float& gx, float& gy) const;
 
 private:
     RenderTarget() = default;
+    // Where Present puts the frame in the window as it is now.
+    Letterbox FrameBox() const;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;

@@ -97,6 +97,12 @@ bool EventSystem::IsPointerOverUI(int fingerId) {
     return p && p->pointerEnter;
 }
 
+bool EventSystem::IsPressOnUI(int fingerId) {
+    UiSystem* ui = UiSystem::current();
+    const PointerEventData* p = ui ? ui->pointers().Find(fingerId) : nullptr;
+    return p && p->rawPointerPress;
+}
+
 const PointerEventData* PointerRouter::Find(int fingerId) const {
     auto it = pointers_.find(fingerId);
     return it == pointers_.end() ? nullptr : &it->second.data;

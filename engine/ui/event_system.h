@@ -42,6 +42,8 @@ public:
     static bool IsPointerOverUI(Vec2 screenPoint);
     // Whether a finger that is down now lies on UI.
     static bool IsPointerOverUI(int fingerId);
+    // Whether a finger that is down went down on UI (known from the frame after its press).
+    static bool IsPressOnUI(int fingerId);
 };
 
 // The per-finger state of pointer events; the UI system runs it once a frame.
