@@ -51,6 +51,10 @@ void ChapterListController::Start() {
     CoinSetter::isPositionRight = true;
 }
 
+void ChapterListController::OnDestroy() {
+    if (scrollRect) scrollRect->onValueChanged.RemoveAllListeners();
+}
+
 void ChapterListController::ScrollToCurrentChapter() {
     if (!scrollContent) return;
     const ChapterInfo* current = GameRecord::CurrentChapter();

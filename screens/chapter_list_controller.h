@@ -32,6 +32,7 @@ public:
 
     void Fields(FieldReader& f) override;
     void Start() override;
+    void OnDestroy() override;
 
     void OnValueChanged(Vec2 position);
     void OnCellClicked(const ChapterInfo& chapter);

@@ -34,6 +34,10 @@ public:
     Weak<ScrollRect> scrollRect;
     Weak<GridLayoutGroup> gridLayoutGroup;
 
+    void OnDestroy() override {
+        if (scrollRect) scrollRect->onValueChanged.RemoveAllListeners();
+    }
+
     void OnValueChanged(Vec2) {
         MeasureVisibleRows();
         UpdateLiveWindow();
