@@ -1,9 +1,6 @@
 #include "screens/level_element.h"
 
-#include <filesystem>
-
 #include "data/game_record.h"
-#include "data/image_util.h"
 #include "engine/core/game_object.h"
 #include "engine/template/field_reader.h"
 #include "engine/ui/button.h"
@@ -11,22 +8,9 @@
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
 #include "platform/platform_utils.h"
-#include "screens/level_image_cache.h"
+#include "screens/level_screenshot.h"
 
 namespace bm {
-namespace {
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-std::shared_ptr<Texture> Decode(const std::string& path) {
-    auto image = ImageUtil::LoadImageFromFile(path);
-    return image ? Texture::FromImage(*image) : nullptr;
-}
-
-}  // namespace
 
 void LevelElement::Fields(FieldReader& f) {
     f("levelText", levelText)("passedImage", passedImage)("lockedImage", lockedImage);
@@ -43,56 +27,35 @@ void LevelElement::OnDestroy() {
 }
 
 void LevelElement::SetLevelListInfo(const LevelCellInfo& record) {
+    Fill(record, false);
+}
+
+void LevelElement::Fill(const LevelCellInfo& record, bool lockHidesProgress) {
     info = record;
     const ChapterInfo* chapter = GameRecord::GetChapterByLevel(info.Level);
-    if (levelText) levelText->text = std::to_string(GameRecord::GetDisplayLevel(info.Level));
+    bool locked = info.IsLocked();
+    if (levelText) {
+        levelText->text = std::to_string(GameRecord::GetDisplayLevel(info.Level));
+        if (lockHidesProgress) levelText->gameObject()->SetActive(!locked);
+    }
     if (passedImage) passedImage->SetActive(false);
-    if (lockedImage) lockedImage->SetActive(info.IsLocked());
+    if (lockedImage) lockedImage->SetActive(locked);
     if (gameCenter)
         gameCenter->gameObject()->SetActive(!GameRecord::IsTutorialLevel(info.Level) &&
                                             info.Star() == 3 && info.IsPassed());
     bool tutorial = chapter && chapter->IsTutorial();
+    bool lit = !(lockHidesProgress && locked);
     const Weak<UiImage>* stars[] = {&star1, &star2, &star3};
     for (int k = 0; k < 3; ++k) {
         if (!*stars[k]) continue;
-        (*stars[k])->sprite = info.Star() >= k + 1 ? starFill : starEmpty;
+        (*stars[k])->sprite = lit && info.Star() >= k + 1 ? starFill : starEmpty;
         (*stars[k])->gameObject()->SetActive(!tutorial);
     }
-    ShowScreenshot();
+    if (screenshotImage) LevelScreenshot::Show(screenshotImage.Get(), LookUpScreenshot(info));
 }
 
 std::shared_ptr<Texture> LevelElement::LookUpScreenshot(const LevelCellInfo& info) {
-    LevelImageCache& cache = LevelImageCache::Instance();
-    int r = GameRecord::GetRealLevelId(info.Level);
-    std::string won = ImageUtil::GetPassedScreenshotFilePath(true, r);
-    if (info.IsPassed() && FileExists(won)) {
-        if (auto cached = cache.GetCachedImage(won)) return cached;
-        auto texture = Decode(won);
-        cache.CacheImage(won, texture);
-        return texture;
-    }
-    std::string folder = ImageUtil::GetScreenshotFilePath(true, r);
-    if (auto cached = cache.GetCachedImage(folder)) return cached;
-    if (FileExists(folder)) {
-        auto texture = Decode(folder);
-        cache.CacheImage(folder, texture);
-        return texture;
-    }
-    std::string resource = "Screenshots/" + std::to_string(r);
-    if (auto cached = cache.GetCachedImage(resource)) return cached;
-    if (auto image = ImageUtil::LoadTextureFromResoures(resource)) {
-        auto texture = Texture::FromImage(*image);
-        cache.CacheImage(resource, texture);
-        return texture;
-    }
-    return nullptr;
-}
-
-void LevelElement::ShowScreenshot() {
-    if (!screenshotImage) return;
-    auto texture = LookUpScreenshot(info);
-    screenshotImage->texture = texture;
-    screenshotImage->gameObject()->SetActive(texture != nullptr);
+    return LevelScreenshot::LookUp(GameRecord::GetRealLevelId(info.Level), info.IsPassed());
 }
 
 void LevelElement::OnButtonClicked() {
@@ -101,13 +64,6 @@ void LevelElement::OnButtonClicked() {
 
 void LevelElement::OnGameCenterClicked() {
     PlatformUtils::ShowGameCenter(false, info.Level, false, "", "", 0);
-}
-
-void LevelElementContainer::SetElement(LevelElement* cell) {
-    if (element.Get() == cell) return;
-    if (LevelElement* held = element.Get()) held->transform().SetParent(nullptr, false);
-    element = cell;
-    if (cell) cell->transform().SetParent(&transform(), false);
 }
 
 }  // namespace bm

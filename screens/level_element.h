@@ -9,6 +9,7 @@
 #include "data/level_cell_info.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "screens/cell_grid.h"
 
 namespace bm {
 
@@ -33,7 +34,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void SetLevelListInfo(const LevelCellInfo& info);
+    virtual void SetLevelListInfo(const LevelCellInfo& info);
     void RegisterClickListener(std::function<void(LevelCellInfo)> callback) {
         clickCallback = std::move(callback);
     }
@@ -45,21 +46,16 @@ public:
     // The picture of a level: its win screenshot, the picture folder's, else the resource one.
     static std::shared_ptr<Texture> LookUpScreenshot(const LevelCellInfo& info);
 
-private:
-    void ShowScreenshot();
+protected:
+    // A locked cell of the small list shows neither its number nor stars it may hold.
+    void Fill(const LevelCellInfo& record, bool lockHidesProgress);
 
+private:
     LevelCellInfo info;
     std::function<void(LevelCellInfo)> clickCallback;
 };
 
 // A slot of the level grid; holds a cell while its row is in view.
-class LevelElementContainer : public Component {
-public:
-    LevelElement* Element() const { return element.Get(); }
-    void SetElement(LevelElement* cell);
-
-private:
-    Weak<LevelElement> element;
-};
+class LevelElementContainer : public CellSlot<LevelElement> {};
 
 }  // namespace bm

@@ -25,21 +25,13 @@
 #include "screens/level_element.h"
 #include "screens/level_image_cache.h"
 #include "screens/level_list_controller.h"
-#include "tests/game_scenes_fixture.h"
+#include "tests/chapter_scenes_fixture.h"
 
 namespace bm {
 namespace {
 
-class LevelListTest : public GameScenesFixture {
+class LevelListTest : public ChapterScenesFixture {
 protected:
-    void SetUp() override {
-        GameScenesFixture::SetUp();
-        LevelImageCache::Instance().ClearForTests();
-    }
-    void TearDown() override {
-        LevelImageCache::Instance().ClearForTests();
-        GameScenesFixture::TearDown();
-    }
     LevelListController* Open(int target) {
         SceneNavigator::mTargetLevel = target;
         EXPECT_TRUE(LoadScene("LevelList"));
@@ -190,7 +182,7 @@ TEST_F(LevelListTest, ScrollingReusesTheCellsOfRowsThatLeftTheView) {
     size_t reused = 0;
     for (LevelElement* cell : after) {
         reused += made.count(cell);
-        EXPECT_GE(cell->Info().Level, 6 + list->minCellIndex);
+        EXPECT_GE(cell->Info().Level, 6 + list->MinCellIndex());
     }
     EXPECT_EQ(reused, std::min(before.size(), after.size()));
     EXPECT_GT(after.back()->Info().Level, before.back()->Info().Level);

@@ -30,6 +30,7 @@ const char* const kCodeKeys[] = {
     "congratulations",
     "entry_challenges",
     "free",
+    "get_more_stars_from_chapter_x",
     "go_to_level_0",
     "level",
     "limited",

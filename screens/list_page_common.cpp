@@ -1,0 +1,112 @@
+#include "screens/list_page_common.h"
+
+#include <algorithm>
+
+#include "data/c_player_prefs.h"
+#include "data/chapter_info.h"
+#include "data/game_record.h"
+#include "data/image_util.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/tween/tweens.h"
+#include "framework/dialogs/dialog_util.h"
+#include "framework/localization/localized_text.h"
+#include "framework/navigation/scene_navigator.h"
+#include "framework/navigation/transition_helper.h"
+#include "framework/reg.h"
+#include "framework/time_util.h"
+#include "framework/timer.h"
+#include "platform/platform_utils.h"
+
+namespace bm::ListPage {
+
+void ScheduleFirstLayout(Component* owner, std::function<void()> layout) {
+    Timer::Schedule(0.01f, std::move(layout), owner);
+}
+
+void SlideIn() {
+    GameObject* overlay = GameObject::Find("TransitionCanvas(Clone)");
+    GameObject* image = overlay ? overlay->FindChild("RawImage") : nullptr;
+    if (!image) return;
+    float d = SceneNavigator::mIsForward ? -static_cast<float>(Screen::width())
+                                         : static_cast<float>(Screen::width());
+    for (const char* path : {"/Canvas/Bg", "/Canvas/HeadArea", "/Canvas/Scroll View"}) {
+        GameObject* o = GameObject::Find(path);
+        if (!o) continue;
+        Transform& t = o->transform();
+        Vec3 at = t.localPosition();
+        t.SetLocalPosition({at.x - d, at.y, at.z});
+        Tweens::LocalMoveX(t, at.x, TransitionHelper::PageTransitionDuration);
+    }
+    Transform& it = image->transform();
+    Weak<GameObject> gone(overlay);
+    Tweens::LocalMoveX(it, it.localPosition().x + d, TransitionHelper::PageTransitionDuration)
+        ->OnKill([gone] {
+            if (gone) World::Get().Destroy(gone.Get());
+        });
+}
+
+const ChapterInfo* ChapterOfTarget(int target) {
+    if (const ChapterInfo* chapter = GameRecord::GetChapterByLevel(target)) return chapter;
+    if (GameRecord::GetChapterInfos().empty()) return nullptr;
+    const ChapterInfo* chapter =
+        GameRecord::GetChapterByLevel(std::clamp(target, 1, GameRecord::MaxLevelCount()));
+    return chapter ? chapter : &GameRecord::GetChapterInfos().back();
+}
+
+void HandleNotificationLaunch() {
+    Reg& reg = Reg::Get();
+    auto openCommunity = [&reg](int order) {
+        int real = GameRecord::GetRealLevelId(order);
+        PlatformUtils::ShowGameCenter(true, order, false,
+                                      ImageUtil::GetPassedScreenshotFilePath(reg.isWin, real),
+                                      ImageUtil::GetVideoFilePath(), 0);
+    };
+    bool handled = false;
+    if (!reg.isFromHintNotify && PlatformUtils::IsFromHintVideoNotify()) {
+        reg.isFromHintNotify = true;
+        SceneNavigator::mIsChallenge = false;
+        openCommunity(GameRecord::MaxPassedLevel() + 1);
+        handled = true;
+    } else if (!reg.isFromVideoCommentNotify && PlatformUtils::IsFromVideoLikeNotify()) {
+        reg.isFromVideoCommentNotify = true;
+        SceneNavigator::mIsChallenge = false;
+        openCommunity(GameRecord::GetOrderById(PlatformUtils::GetVideoLikeNotifyDisplayLevel()));
+        handled = true;
+    } else if (!reg.isFromStickManNotify && PlatformUtils::IsFromStickManNotify()) {
+        reg.isFromStickManNotify = true;
+        handled = true;
+    }
+    if (handled && PlatformUtils::IsSuperiorBundleUnlocked() &&
+        DialogUtil::IsAvailable("DailyRewardCoinsDialog") &&
+        TimeUtil::IsLater(TimeUtil::GetCurentUnixTimeStamp(),
+                          CPlayerPrefs::GetLastRewardCoinGotTime())) {
+        DialogUtil::ShowDialog("DailyRewardCoinsDialog");
+        CPlayerPrefs::RecordRewardCoinGotTime();
+    }
+}
+
+void OpenLevel(const LevelCellInfo& info) {
+    if (info.IsLocked()) return;
+    SceneNavigator::GotoLevel(info.Level, true);
+}
+
+void NextChapter(bool isTutorial, const ChapterInfo*& chapter, int startLevel, int levelCount) {
+    if (isTutorial) {
+        GameRecord::Win(GameRecord::TutorialLevelCount());
+        SceneNavigator::GotoLevelList(true, GameRecord::TutorialLevelCount() + 1);
+        return;
+    }
+    if (!chapter) chapter = GameRecord::GetChapterByLevel(startLevel);
+    if (!chapter) return;
+    if (chapter->GetLastLevel() == GameRecord::MaxLevelCount()) {
+        SceneNavigator::GotoChapterList(true);
+    } else if (chapter->IsPassed()) {
+        SceneNavigator::GotoLevelList(true, startLevel + levelCount);
+    } else {
+        PlatformUtils::showToastAndroid(LocalizedText::Text("pass_all_levels"));
+    }
+}
+
+}  // namespace bm::ListPage
