@@ -31,6 +31,11 @@
 namespace bm {
 namespace {
 
+// Entries whose targets the game does not ship yet stay hidden rather than dead: gameplay
+// recording, and whatever the free-coins button is to offer in a level.
+constexpr bool kRecordingShips = false;
+constexpr bool kFreeCoinsButtonShips = false;
+
 template <class T>
 T* ComponentAt(GameObject* root, std::string_view path) {
     GameObject* object = root ? root->FindChild(path) : nullptr;
@@ -91,7 +96,7 @@ void GameController::SetupUIElements() {
         SetShown(recordOn, false);
         SetShown(recordOff, false);
         SetShown(inBar("InkButton"), false);
-    } else if (UserStrategy::ShouldShowCommunity()) {
+    } else if (UserStrategy::ShouldShowCommunity() && kRecordingShips) {
         SetShown(recordOn, Reg::Get().videoRecordStatus);
         SetShown(recordOff, !Reg::Get().videoRecordStatus);
     } else {
@@ -99,7 +104,8 @@ void GameController::SetupUIElements() {
         SetShown(recordOff, false);
     }
 
-    SetShown(inBar("FreeButtonContainer"), UserStrategy::ShouldShowFreeCoinBtn());
+    SetShown(inBar("FreeButtonContainer"),
+             UserStrategy::ShouldShowFreeCoinBtn() && kFreeCoinsButtonShips);
 
     shopButton = bind("ShopEntryContainer/ShopButton", &GameController::OnSpinButtonClick);
     shopButtonRedDot = ComponentAt<UiImage>(bar, "ShopEntryContainer/ShopButton/MarkImage");

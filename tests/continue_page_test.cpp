@@ -106,7 +106,7 @@ protected:
     void WinLevel2() {
         OpenLevel(2);
         AddAdBridge();
-        while (Dialog::TryCloseDialog()) Steps(1);
+        DismissLevelGreeting();
         Steps(2);
         ASSERT_NO_FATAL_FAILURE(DrawHintPath());
         for (int i = 0; i < 800 && !Find<MoreSolutionDialog2>() && !Find<WinPageDialog>(); ++i)
@@ -150,7 +150,7 @@ protected:
         GameRecord::SetCurrentLevel(6);
         OpenLevel(1);
         AddAdBridge();
-        while (Dialog::TryCloseDialog()) Steps(1);
+        DismissLevelGreeting();
         ASSERT_NE(DialogUtil::ShowDialogWithContext(name, std::move(context)), nullptr);
     }
     static WinPageDialogContext TwoStarWin() {

@@ -37,12 +37,13 @@ bool Near(Color c, int r, int g, int b) {
 }
 
 TEST_F(GameFlowE2eTest, ThePlayButtonLeadsIntoTheFirstPlayableLevelWithItsHud) {
-    // The play button, then the lines reminder's button once the level is in.
+    // The play button, then the lines reminder's button once the level is in; by frame 480 the
+    // pass-rate banner has gone and the goal star, which waits for play to run, has popped in.
     fs::path script = Script(R"({"at": 0.5, "tap": [540, 1100]}
 {"at": 3.0, "tap": [540, 1190]}
 )");
     fs::path shot = dir_ / "out.png";
-    ASSERT_EQ(Run("--frames 400 --script " + script.string() + " --screenshot " + shot.string()), 0)
+    ASSERT_EQ(Run("--frames 480 --script " + script.string() + " --screenshot " + shot.string()), 0)
         << Output();
     EXPECT_TRUE(Said("home scene HomeNew does not exist yet; going to Home")) << Output();
     EXPECT_FALSE(Said("scene not found")) << Output();
@@ -57,6 +58,42 @@ TEST_F(GameFlowE2eTest, ThePlayButtonLeadsIntoTheFirstPlayableLevelWithItsHud) {
     // The level's goal on its ledge (Level1's target at world (4.7, -2.6)), a little above its
     // centre, which its bob lifts by up to 16 pixels.
     EXPECT_TRUE(Near(image->Pixel(1010, 1210), 0xFF, 0xC9, 0x4A));
+}
+
+TEST_F(GameFlowE2eTest, ATourOfThePagesFindsEveryDialogAndSceneItOpens) {
+    // Home, a level with its greeting, its pause dialog, the level list by the pause dialog's
+    // button, the chapter list by the list's back button, and home again by the back key.
+    struct Stop {
+        const char* shot;
+        int x, y, r, g, b;  // a pixel that only this page shows there
+    };
+    const Stop stops[] = {
+        {"level.png", 540, 30, 0x2F, 0x3E, 0x46},   // the level's top bar
+        {"pause.png", 540, 445, 255, 154, 46},      // the pause dialog's header
+        {"list.png", 540, 440, 230, 221, 196},      // the level list's chapter header
+        {"chapters.png", 800, 900, 201, 194, 174},  // the chapter list's coming-soon cell
+        {"home.png", 540, 1100, 111, 191, 115},     // the home page's play button
+    };
+    auto shot = [this](const char* at, const char* name) {
+        return std::string(R"({"at": )") + at + R"(, "screenshot": ")" + (dir_ / name).string() +
+               "\"}\n";
+    };
+    fs::path script =
+        Script(std::string(R"({"at": 0.5, "tap": [540, 1100]})") + "\n" +
+               R"({"at": 3.0, "tap": [540, 1190]})" + "\n" + shot("7.2", "level.png") +
+               R"({"at": 7.5, "tap": [90, 100]})" + "\n" + shot("8.5", "pause.png") +
+               R"({"at": 9.0, "tap": [540, 940]})" + "\n" + shot("11.0", "list.png") +
+               R"({"at": 11.2, "tap": [100, 100]})" + "\n" + shot("13.0", "chapters.png") +
+               R"({"at": 13.2, "key": "back"})" + "\n" + shot("15.0", "home.png"));
+    ASSERT_EQ(Run("--seconds 15.5 --script " + script.string()), 0) << Output();
+    for (const char* missing : {"Dialogs/", "scene not found", "template refused"})
+        EXPECT_FALSE(Said(missing)) << missing << " in:\n" << Output();
+    for (const Stop& stop : stops) {
+        auto image = Image::Load(dir_ / stop.shot);
+        ASSERT_TRUE(image) << stop.shot;
+        EXPECT_TRUE(Near(image->Pixel(stop.x, stop.y), stop.r, stop.g, stop.b))
+            << stop.shot << " does not show its page";
+    }
 }
 
 TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHome) {

@@ -74,7 +74,7 @@ TEST_F(GoalAndHomeEffectsTest, ALevelsGoalStarBobsAndFlaresWhenTheBallReachesIt)
     EnableRendering();
     StartGame();
     OpenLevel(1);
-    while (Dialog::TryCloseDialog()) Steps(1);
+    DismissLevelGreeting();
     GameObject* goal = GameObject::Find("Level/Target");
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->tag(), "Finish");

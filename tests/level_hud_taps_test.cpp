@@ -39,18 +39,23 @@ const HudPoint kButtonsBelowTheBar[] = {
 
 class LevelHudTapsTest : public GameScenesFixture {
 protected:
-    // Level 11: display level 11, no limits, so no reminder stands in the way.
+    // Level 11: display level 11, no limits, so only its pass-rate banner stands in the way.
     void OpenPlainLevel() {
         StartGame();
         OpenLevel(11);
-        while (Dialog::TryCloseDialog()) Steps(1);
+        DismissLevelGreeting();
         Steps(15);
         ASSERT_NE(GameController::Instance(), nullptr);
         ASSERT_NE(QuillarcPainter::Instance(), nullptr);
     }
     // Shows the element with its parents, and checks that the point lies on it.
     static void Reveal(const HudPoint& p) {
-        GameObject* target = GameObject::Find(p.path);
+        // Found from its root: buttons whose targets are not shipped yet start hidden.
+        std::string_view path = p.path;
+        size_t slash = path.find('/');
+        GameObject* root = GameObject::Find(path.substr(0, slash));
+        ASSERT_NE(root, nullptr) << p.path;
+        GameObject* target = root->FindChild(path.substr(slash + 1));
         ASSERT_NE(target, nullptr) << p.path;
         for (GameObject* o = target; o; o = o->parent()) o->SetActive(true);
         auto hits = EventSystem::RaycastAll(InputScript::ToScreen({p.x, p.y}));

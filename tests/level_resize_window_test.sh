@@ -30,6 +30,8 @@ wait_starts_above() {  # count [seconds]
     return 1
 }
 wait_starts_above 0 30 || fail "the level never started"
+# The level greets a first visit with its pass-rate banner, which holds the screen for 3.43 s.
+sleep 4.5
 
 # The frame's place in the window, as the game letterboxes it: sets wx, wy, ww, wh (the
 # window on the screen) and fx, fy, fw, fh (the frame inside it).
