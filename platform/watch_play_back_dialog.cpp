@@ -4,6 +4,7 @@
 #include "engine/template/field_reader.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "framework/dialogs/pause_holds.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
@@ -18,12 +19,7 @@ void WatchPlayBackDialog::Fields(FieldReader& f) {
 void WatchPlayBackDialog::Show() {
     Dialog::Show();
     isClosed = false;
-    if (dialogContainer) {
-        Transform& panel = dialogContainer->transform();
-        panel.SetLocalScale({0, 0, 1});
-        tweener = Tweens::Scale(panel, Vec3{1, 1, 1}, 0.5f);
-        tweener->SetEase(Ease::OutBack).SetUnscaledTime();
-    }
+    if (dialogContainer) tweener = PopIn(dialogContainer->transform());
     PauseHolds::Hold(this);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
@@ -93,12 +94,7 @@ void ShopDialog::Show() {
     bus.AddEventListener(EventName::PAYMENT_SUCCESSED, this, &ShopDialog::OnPaySuccess);
     bus.AddEventListener(EventName::PAYMENT_FAILED, this, &ShopDialog::OnPayFailure);
     listening_ = true;
-    if (dialogContainer) {
-        Transform& panel = dialogContainer->transform();
-        panel.SetLocalScale({0, 0, 1});
-        tweener = Tweens::Scale(panel, Vec3{1, 1, 1}, 0.5f);
-        tweener->SetEase(Ease::OutBack).SetUnscaledTime();
-    }
+    if (dialogContainer) tweener = PopIn(dialogContainer->transform());
     if (Time::timeScale() > 0.1f) resumeTimeOnClose = true;
     Time::SetTimeScale(0);
     UpdateSupplyInfo();

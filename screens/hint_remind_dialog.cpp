@@ -10,7 +10,7 @@
 #include "framework/dialogs/pause_holds.h"
 #include "framework/reg.h"
 #include "rewards/shop_dialog.h"
-#include "screens/dialog_pop_in.h"
+#include "framework/dialogs/dialog_pop_in.h"
 
 namespace bm {
 

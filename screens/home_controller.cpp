@@ -4,12 +4,12 @@
 
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
-#include "data/user_behaviour.h"
 #include "engine/core/log.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
+#include "screens/level_flags.h"
 
 namespace bm {
 
@@ -37,12 +37,7 @@ void HomeController::OnPlayButtonClick() {
         CPlayerPrefs::SetFirstTimePlay(false);
         Reg::Get().isRecordUserBehavior = true;
     }
-    UserBehaviour& behaviour = UserBehaviour::Instance();
-    behaviour.RecordFloatHintShow(false);
-    behaviour.SetFreeHintEnable(false);
-    behaviour.RecordAdLoaded(false);
-    behaviour.SetSkipLevelEnable(false);
-    behaviour.RecordSpinButtonShow(false);
+    ClearLevelFlags();
     SceneNavigator::GotoLevel(GameRecord::CurrentLevel(), true);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/pause_holds.h"
-#include "screens/dialog_pop_in.h"
+#include "framework/dialogs/dialog_pop_in.h"
 
 namespace bm {
 

@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "framework/dialogs/pause_holds.h"
 #include "framework/events/event_name.h"
 #include "framework/navigation/scene_navigator.h"
@@ -18,12 +19,7 @@ void PassLevelReminderDialog::Fields(FieldReader& f) {
 
 void PassLevelReminderDialog::Show() {
     Dialog::Show();
-    if (dialogContainer) {
-        Transform& panel = dialogContainer->transform();
-        panel.SetLocalScale({0, 0, 1});
-        tweener = Tweens::Scale(panel, Vec3{1, 1, 1}, 0.5f);
-        tweener->SetEase(Ease::OutBack).SetUnscaledTime();
-    }
+    if (dialogContainer) tweener = PopIn(dialogContainer->transform());
     PauseHolds::Hold(this);
 }
 

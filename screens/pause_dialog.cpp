@@ -20,7 +20,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
-#include "screens/dialog_pop_in.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "screens/level_flags.h"
 
 namespace bm {

@@ -4,6 +4,7 @@
 #include "engine/template/field_reader.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "framework/localization/language_manager.h"
 
 namespace bm {
@@ -15,9 +16,7 @@ void LangDialog::Fields(FieldReader& f) {
 void LangDialog::Show() {
     Dialog::Show();
     if (!panelTransform) return;
-    Transform& panel = panelTransform->transform();
-    panel.SetLocalScale({0, 0, 1});
-    Tweens::Scale(panel, Vec3{1, 1, 1}, 0.5f)->SetEase(Ease::OutBack).SetUnscaledTime();
+    PopIn(panelTransform->transform());
 }
 
 void LangDialog::OnLangSelected(const std::string& lang) {

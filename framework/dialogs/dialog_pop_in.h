@@ -1,5 +1,5 @@
 #pragma once
-// The pop-in of the in-level dialogs: their panel grows from nothing to full size on real time,
+// The pop-in of the modal dialogs: their panel grows from nothing to full size on real time,
 // so it plays while the dialog holds play stopped.
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "screens/dialog_pop_in.h"
+#include "framework/dialogs/dialog_pop_in.h"
 
 #include "engine/core/transform.h"
 #include "engine/tween/tweens.h"
