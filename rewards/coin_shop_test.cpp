@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/dialogs/pause_holds.h"
 #include "framework/effects/add_coin_animation.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/effects/get_move_path.h"
@@ -205,6 +206,22 @@ TEST_F(CoinShopTest, AShopOverAPausedDialogLeavesTimeStoppedOnClose) {
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_FALSE(CPlayerPrefs::IsFirstOpenShop());
     Time::SetTimeScale(1);
+}
+
+TEST_F(CoinShopTest, PlayWaitsForTheShopWhenThePausingDialogBelowItGoesFirst) {
+    StartGame();
+    Dialog* below = DialogUtil::ShowDialog("LoadingPanel");
+    ASSERT_NE(below, nullptr);
+    PauseHolds::Hold(below);  // as a dialog that stops play does
+    ShopDialog* shop = ShopDialog::ShowDialog(true);
+    Step();
+    PauseHolds::Release(below);  // the one below closes itself, the shop still open
+    below->Close();
+    Step();
+    EXPECT_EQ(Time::timeScale(), 0);
+    shop->OnCloseClicked();
+    Step();
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(CoinShopTest, SelfPlayingFlightCreditsOnceAndNothingBeforeItStarted) {

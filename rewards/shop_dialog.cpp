@@ -20,6 +20,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_pop_in.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/dialogs/pause_holds.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
 #include "framework/localization/localized_text.h"
@@ -95,8 +96,10 @@ void ShopDialog::Show() {
     bus.AddEventListener(EventName::PAYMENT_FAILED, this, &ShopDialog::OnPayFailure);
     listening_ = true;
     if (dialogContainer) tweener = PopIn(dialogContainer->transform());
+    // Counted with the other dialogs that stop play, so time runs again only once the last of
+    // them has gone, whichever closes first.
     if (Time::timeScale() > 0.1f) resumeTimeOnClose = true;
-    Time::SetTimeScale(0);
+    PauseHolds::Hold(this);
     UpdateSupplyInfo();
     PlaceHeaderRows();
     PlatformUtils::ReportRealTimeEvent("shop", "show", "");
@@ -228,7 +231,11 @@ void ShopDialog::Close() {
 
 void ShopDialog::OnDestroy() {
     if (current_.Get() == this) current_ = nullptr;
-    if (!HasDialogShowing() || resumeTimeOnClose) Time::SetTimeScale(1);
+    // Time another dialog stopped before the shop opened stays stopped while a dialog shows.
+    if (!HasDialogShowing() || resumeTimeOnClose)
+        PauseHolds::Release(this);
+    else
+        PauseHolds::Forget(this);
     if (!listening_ || !Reg::exists()) return;
     auto& bus = Reg::Get().EventDispatcher;
     bus.RemoveEventListener(EventName::GETINK_VIDEO_REWARDED, this, &ShopDialog::OnVideoReward);

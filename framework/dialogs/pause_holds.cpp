@@ -34,6 +34,10 @@ void PauseHolds::Release(Component* owner) {
     if (Owners().empty()) Time::SetTimeScale(1);
 }
 
+void PauseHolds::Forget(Component* owner) {
+    Prune(owner);
+}
+
 int PauseHolds::Count() {
     Prune(nullptr);
     return static_cast<int>(Owners().size());

@@ -17,6 +17,9 @@ public:
     // Lets go for this owner; time scale 1 once no live owner holds it any more. Owners
     // destroyed without letting go are forgotten here.
     static void Release(Component* owner);
+    // Lets go without touching the time scale, for an owner that found play already stopped by
+    // someone who does not count here and leaves it so.
+    static void Forget(Component* owner);
     // Live owners still holding.
     static int Count();
     static void ClearForTests();
