@@ -8,8 +8,6 @@
 namespace bm {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 bool IsCjk(char32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
            (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
@@ -62,36 +60,6 @@ float LineWidth(const std::vector<Piece>& line) {
 }
 
 }  // namespace
-
-std::u32string DecodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-        if (extra < 0) {
-            out += kReplacement;
-            ++i;
-            continue;
-        }
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        size_t k = 1;
-        for (; k <= static_cast<size_t>(extra); ++k) {
-            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) break;
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        }
-        static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        bool whole = k == static_cast<size_t>(extra) + 1;
-        // A broken sequence, with the part of it that was there, shows as one replacement.
-        if (!whole || c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            out += kReplacement;
-        else
-            out += c;
-        i += k;
-    }
-    return out;
-}
 
 std::u32string ToUpper(std::u32string text) {
     for (char32_t& c : text) c = Upper(c);

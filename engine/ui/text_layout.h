@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/ui_geometry.h"
 
 namespace bm {
@@ -39,7 +40,6 @@ struct TextLayout {
     bool fits = true;  // nothing was cut and no line is wider than the rectangle
 };
 
-std::u32string DecodeUtf8(std::string_view text);
 std::u32string ToUpper(std::u32string text);
 
 TextLayout LayOutText(const std::u32string& text, const TextSettings& settings);

@@ -1,0 +1,32 @@
+// Outside text as it may come: valid, broken mid-sequence, overlong, or raw binary.
+#include "engine/core/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace bm {
+namespace {
+
+TEST(Utf8Test, BrokenTextIsMendedValidTextKeptAndDamagedBytesQuoted) {
+    struct Case {
+        std::string in, valid, escaped;
+    };
+    const Case cases[] = {
+        {"plain", "plain", "plain"},
+        {"\xE4\xB8\xAD", "\xE4\xB8\xAD", "\\xE4\\xB8\\xAD"},       // one CJK character
+        {"\xF9", "\xEF\xBF\xBD", "\\xF9"},                        // a lone lead byte
+        {"a\xC3", "a\xEF\xBF\xBD", "a\\xC3"},                     // cut off at the end
+        {"\xC0\xAF", "\xEF\xBF\xBD", "\\xC0\\xAF"},               // overlong "/"
+        {"\xED\xA0\x80", "\xEF\xBF\xBD", "\\xED\\xA0\\x80"},      // a surrogate
+        {std::string("a\0b\\", 4), std::string("a\0b\\", 4), "a\\x00b\\\\"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EscapeBytes(c.in));
+        EXPECT_EQ(ValidUtf8(c.in), c.valid);
+        EXPECT_EQ(IsValidUtf8(c.in), c.in == c.valid);
+        EXPECT_EQ(EscapeBytes(c.in), c.escaped);
+        EXPECT_TRUE(IsValidUtf8(ValidUtf8(c.in)));
+    }
+}
+
+}  // namespace
+}  // namespace bm
