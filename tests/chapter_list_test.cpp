@@ -131,7 +131,9 @@ TEST_F(ChapterListTest, TheFirstChapterShowsTheWinScreenshotOfItsFirstLevel) {
     ASSERT_TRUE(first->screenshotImage->gameObject()->activeSelf());
     ASSERT_NE(first->screenshotImage->texture, nullptr);
     EXPECT_EQ(first->screenshotImage->texture->width(), 40);
-    EXPECT_FALSE(CellOf(list, 3)->screenshotImage->gameObject()->activeSelf());
+    // The next chapter's first level has no win screenshot: the picture the game ships.
+    EXPECT_EQ(CellOf(list, 3)->screenshotImage->texture,
+              LevelImageCache::Instance().GetCachedImage("Screenshots/6"));
 }
 
 TEST_F(ChapterListTest, TheListOpensAtTheRowOfTheCurrentChapter) {

@@ -112,8 +112,10 @@ TEST_F(LevelListTest, AWonLevelShowsItsScreenshotDecodedByContent) {
     ASSERT_NE(cells[0]->screenshotImage->texture, nullptr);
     EXPECT_EQ(cells[0]->screenshotImage->texture->width(), 54);
     EXPECT_EQ(LevelImageCache::Instance().GetCachedImage(path), cells[0]->screenshotImage->texture);
-    // An unplayed level has no picture.
-    EXPECT_FALSE(cells[1]->screenshotImage->gameObject()->activeSelf());
+    // An unplayed level shows the picture the game ships for it.
+    ASSERT_TRUE(cells[1]->screenshotImage->gameObject()->activeSelf());
+    EXPECT_EQ(cells[1]->screenshotImage->texture,
+              LevelImageCache::Instance().GetCachedImage("Screenshots/2"));
 }
 
 TEST_F(LevelListTest, ATargetBeyondTheLastLevelShowsTheLastChapter) {

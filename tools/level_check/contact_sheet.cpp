@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "data/game_record.h"
-#include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/render/render_system.h"
-#include "framework/dialogs/dialog.h"
-#include "framework/navigation/scene_navigator.h"
+#include "tools/level_check/first_frame.h"
 
 namespace bm {
 
@@ -36,18 +30,7 @@ std::optional<Image> ContactSheet::Render(RenderSystem& renderer,
     std::vector<Image> cells;
     int cellW = 0, cellH = 0;
     for (int id : levelIds) {
-        std::string scene = SceneNavigator::LevelSceneName(id);
-        std::optional<Image> frame;
-        // As a returning player sees it: no limit reminder over the level.
-        GameRecord::retryLevel = GameRecord::GetOrderById(id);
-        Dialog::ClearAllDialogs();
-        if (World::Get().SceneExists(scene) && World::Get().LoadSceneNow(scene)) {
-            Input::BeginFrame();
-            World::Get().Tick(0.02f, true);
-            frame = renderer.Capture();
-        } else {
-            Log::Warning("contact sheet: no scene " + scene);
-        }
+        std::optional<Image> frame = DrawFirstFrame(renderer, id);
         if (frame) {
             cells.push_back(Shrink(*frame, kShrink));
             cellW = cells.back().width;

@@ -1,5 +1,7 @@
 // contact_sheet OUT.png [--assets DIR]: the first frame of every configured level, headless, in
 // one picture of five columns, in play order.
+// contact_sheet --level-pictures [--assets DIR]: each configured level's cell picture, written
+// as Screenshots/{id}.png into the assets folder.
 
 #include <cstdio>
 #include <filesystem>
@@ -8,19 +10,48 @@
 #include "tools/level_check/contact_sheet.h"
 #include "tools/level_check/headless_game.h"
 #include "tools/level_check/level_checker.h"
+#include "tools/level_check/level_pictures.h"
+
+namespace {
+
+int WriteSheet(bm::RenderSystem& renderer, const std::vector<int>& ids, const std::string& out) {
+    auto sheet = bm::ContactSheet::Render(renderer, ids);
+    if (!sheet || !sheet->SavePng(out)) {
+        std::fprintf(stderr, "contact_sheet: no picture written\n");
+        return 1;
+    }
+    std::printf("%s: %zu levels, %dx%d\n", out.c_str(), ids.size(), sheet->width, sheet->height);
+    return 0;
+}
+
+int WritePictures(bm::RenderSystem& renderer, const std::vector<int>& ids,
+                  const std::filesystem::path& folder) {
+    auto failed = bm::LevelPictures::WriteAll(renderer, ids, folder);
+    for (int id : failed) std::fprintf(stderr, "Level %d: no picture written\n", id);
+    std::printf("%s: %zu of %zu level pictures\n", folder.c_str(), ids.size() - failed.size(),
+                ids.size());
+    return failed.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::filesystem::path assets = BM_SOURCE_ASSETS;
     std::string out;
+    bool pictures = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc)
             assets = argv[++i];
+        else if (arg == "--level-pictures")
+            pictures = true;
         else
             out = arg;
     }
-    if (out.empty()) {
-        std::fprintf(stderr, "usage: contact_sheet OUT.png [--assets DIR]\n");
+    if (out.empty() == !pictures) {
+        std::fprintf(stderr,
+                     "usage: contact_sheet OUT.png [--assets DIR]\n"
+                     "       contact_sheet --level-pictures [--assets DIR]\n");
         return 2;
     }
     bm::HeadlessGame game;
@@ -31,12 +62,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto ids = bm::LevelChecker::ConfiguredLevels();
-    auto sheet = bm::ContactSheet::Render(*game.renderer(), ids);
+    int status = pictures ? WritePictures(*game.renderer(), ids, assets / "Screenshots")
+                          : WriteSheet(*game.renderer(), ids, out);
     game.Stop();
-    if (!sheet || !sheet->SavePng(out)) {
-        std::fprintf(stderr, "contact_sheet: no picture written\n");
-        return 1;
-    }
-    std::printf("%s: %zu levels, %dx%d\n", out.c_str(), ids.size(), sheet->width, sheet->height);
-    return 0;
+    return status;
 }

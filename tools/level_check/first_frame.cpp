@@ -1,0 +1,29 @@
+#include "tools/level_check/first_frame.h"
+
+#include <string>
+
+#include "data/game_record.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/render_system.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/navigation/scene_navigator.h"
+
+namespace bm {
+
+std::optional<Image> DrawFirstFrame(RenderSystem& renderer, int levelId) {
+    std::string scene = SceneNavigator::LevelSceneName(levelId);
+    // As a returning player sees it: no limit reminder over the level.
+    GameRecord::retryLevel = GameRecord::GetOrderById(levelId);
+    Dialog::ClearAllDialogs();
+    if (!World::Get().SceneExists(scene) || !World::Get().LoadSceneNow(scene)) {
+        Log::Warning("no scene " + scene);
+        return std::nullopt;
+    }
+    Input::BeginFrame();
+    World::Get().Tick(0.02f, true);
+    return renderer.Capture();
+}
+
+}  // namespace bm
