@@ -7,10 +7,10 @@
 #include "engine/template/field_reader.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "framework/dialogs/pause_holds.h"
 #include "framework/reg.h"
 #include "rewards/shop_dialog.h"
-#include "framework/dialogs/dialog_pop_in.h"
 
 namespace bm {
 

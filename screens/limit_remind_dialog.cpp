@@ -4,8 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/dialogs/pause_holds.h"
 #include "framework/dialogs/dialog_pop_in.h"
+#include "framework/dialogs/pause_holds.h"
 
 namespace bm {
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_pop_in.h"
 #include "framework/dialogs/pause_holds.h"
 #include "framework/events/event_name.h"
 #include "framework/helpers/string_util.h"
@@ -20,7 +21,6 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
-#include "framework/dialogs/dialog_pop_in.h"
 #include "screens/level_flags.h"
 
 namespace bm {

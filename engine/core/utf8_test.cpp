@@ -12,11 +12,11 @@ TEST(Utf8Test, BrokenTextIsMendedValidTextKeptAndDamagedBytesQuoted) {
     };
     const Case cases[] = {
         {"plain", "plain", "plain"},
-        {"\xE4\xB8\xAD", "\xE4\xB8\xAD", "\\xE4\\xB8\\xAD"},       // one CJK character
-        {"\xF9", "\xEF\xBF\xBD", "\\xF9"},                        // a lone lead byte
-        {"a\xC3", "a\xEF\xBF\xBD", "a\\xC3"},                     // cut off at the end
-        {"\xC0\xAF", "\xEF\xBF\xBD", "\\xC0\\xAF"},               // overlong "/"
-        {"\xED\xA0\x80", "\xEF\xBF\xBD", "\\xED\\xA0\\x80"},      // a surrogate
+        {"\xE4\xB8\xAD", "\xE4\xB8\xAD", "\\xE4\\xB8\\xAD"},  // one CJK character
+        {"\xF9", "\xEF\xBF\xBD", "\\xF9"},                    // a lone lead byte
+        {"a\xC3", "a\xEF\xBF\xBD", "a\\xC3"},                 // cut off at the end
+        {"\xC0\xAF", "\xEF\xBF\xBD", "\\xC0\\xAF"},           // overlong "/"
+        {"\xED\xA0\x80", "\xEF\xBF\xBD", "\\xED\\xA0\\x80"},  // a surrogate
         {std::string("a\0b\\", 4), std::string("a\0b\\", 4), "a\\x00b\\\\"},
     };
     for (const Case& c : cases) {
