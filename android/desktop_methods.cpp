@@ -245,7 +245,7 @@ void DesktopSide::Install() {
     On(A, "getAppName", [](const JavaArgs&) -> JavaValue { return std::string("Brightmoss"); });
     On(A, "getVersionName", [](const JavaArgs&) -> JavaValue { return std::string("desktop"); });
     On(A, "showToast", [this](const JavaArgs& a) {
-        Log::Info("toast: " + Text(a, 0));
+        Log::Info("toast: " + Utf8Text(a, 0));
         overlay_.Toast(Text(a, 0));
         return kNone;
     });
@@ -327,7 +327,7 @@ void DesktopSide::Install() {
     On(B, "isLoadAdOnVideoClose", [](const JavaArgs&) -> JavaValue { return true; });
     On(B, "getTransferFlowAds", [](const JavaArgs&) { return kNone; });
     On(B, "logMsg", [](const JavaArgs& a) {
-        Log::Info("ad layer: " + Text(a, 0));
+        Log::Info("ad layer: " + Utf8Text(a, 0));
         return kNone;
     });
 }
