@@ -1,6 +1,9 @@
 #include "android/android_side.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 
 #include "android/call_log.h"
 #include "android/desktop_side.h"
@@ -8,6 +11,7 @@
 #include "android/script_side.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 
 namespace bm::android {
 namespace {
@@ -26,11 +30,25 @@ State& S() {
     return state;
 }
 
+std::uintmax_t LogLimit(const Config& config) {
+    if (config.logLimitBytes > 0) return config.logLimitBytes;
+    if (const char* env = std::getenv("BM_ANDROID_LOG_LIMIT"); env && *env) {
+        std::uintmax_t n = 0;
+        auto [end, ec] = std::from_chars(env, env + std::strlen(env), n);
+        if (ec == std::errc{} && *end == '\0' && n > 0) return n;
+        Log::Warning(std::string("android side: BM_ANDROID_LOG_LIMIT is not a byte count: ") +
+                     EscapeBytes(env));
+    }
+    return RotatingLog::kDefaultLimit;
+}
+
 }  // namespace
 
-bool AndroidSide::Start(const Config& config, std::string& error) {
+bool AndroidSide::Start(const Config& given, std::string& error) {
     Stop();
     State& s = S();
+    Config config = given;
+    config.logLimitBytes = LogLimit(given);
     std::unique_ptr<Backend> backend;
     if (config.mode == Mode::Desktop) {
         backend = std::make_unique<DesktopSide>(config);
@@ -45,7 +63,7 @@ bool AndroidSide::Start(const Config& config, std::string& error) {
     s.mode = config.mode;
     s.dataDir = config.dataDir;
     s.backend = std::move(backend);
-    s.log.Open(config.dataDir / "android-calls.jsonl");
+    s.log.Open(config.dataDir / "android-calls.jsonl", config.logLimitBytes);
     ++s.generation;
     return true;
 }
@@ -83,6 +101,12 @@ JavaValue AndroidSide::CallStatic(const std::string& className, const std::strin
         return none;
     }
     JavaValue answer = s.backend->Call(className, method, args, result);
+    // A Java string is always Unicode; a text the stand-in read from a file may not be.
+    if (auto* text = std::get_if<std::string>(&answer); text && !IsValidUtf8(*text)) {
+        Log::Warning("android side: the answer of " + method +
+                     " is not UTF-8; broken bytes replaced: " + EscapeBytes(text->substr(0, 64)));
+        *text = ValidUtf8(*text);
+    }
     s.log.Write(className, method, args, answer, true);
     return answer;
 }

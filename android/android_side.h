@@ -6,6 +6,7 @@
 // desktop can honestly do) or script (answers and messages fixed by a JSON file). Every call is
 // written to android-calls.jsonl in the data folder. See docs/android-side.md.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ struct Config {
     std::filesystem::path dataDir;
     std::filesystem::path scriptFile;  // script mode
     std::string notificationTag;       // the launch came from this notification; empty: none
+    // Size at which android-calls.jsonl and analytics.jsonl rotate; 0: BM_ANDROID_LOG_LIMIT from
+    // the environment when set, else 4 MB.
+    std::uintmax_t logLimitBytes = 0;
 };
 
 // One way of answering the Java calls (desktop or script).

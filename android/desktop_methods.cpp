@@ -8,6 +8,7 @@
 #include "android/desktop_side.h"
 #include "android/java_classes.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/resources/resources.h"
 
 namespace bm::android {
@@ -17,6 +18,11 @@ std::string Text(const JavaArgs& args, size_t i) {
     if (i >= args.size()) return {};
     if (auto* s = std::get_if<std::string>(&args[i])) return *s;
     return std::to_string(std::get<int>(args[i]));
+}
+
+// For what is written out as JSON: broken bytes replaced.
+std::string Utf8Text(const JavaArgs& args, size_t i) {
+    return ValidUtf8(Text(args, i));
 }
 
 int Int(const JavaArgs& args, size_t i) {
@@ -107,7 +113,7 @@ void DesktopSide::Install() {
     });
     On(A, "isNextDay", [this](const JavaArgs&) -> JavaValue {
         std::string today = LocalDate();
-        std::string last = store_["switches"].value("last_day_checked", "");
+        std::string last = SwitchText("last_day_checked");
         if (last != today) SetSwitch("last_day_checked", today);
         return !last.empty() && last != today;
     });
@@ -139,22 +145,23 @@ void DesktopSide::Install() {
     auto category = [this](const char* kind) {
         return [this, kind](const JavaArgs& a) {
             Analytics({{"kind", kind},
-                       {"category", Text(a, 0)},
-                       {"action", Text(a, 1)},
-                       {"label", Text(a, 2)}});
+                       {"category", Utf8Text(a, 0)},
+                       {"action", Utf8Text(a, 1)},
+                       {"label", Utf8Text(a, 2)}});
             return kNone;
         };
     };
     On("AnalyticsHelper", "sendEvents", category("event"));
     On("AnalyticsHelper", "sendRealTimeEvents", category("realtime"));
     On("FirebaseAnalyticsHelper", "sendEvent", [this](const JavaArgs& a) {
-        nlohmann::ordered_json line{{"kind", "named"}, {"name", Text(a, 0)}};
-        auto params = nlohmann::ordered_json::parse(Text(a, 1), nullptr, false);
-        if (Text(a, 1).empty()) {
+        std::string name = Utf8Text(a, 0), text = Text(a, 1);
+        nlohmann::ordered_json line{{"kind", "named"}, {"name", name}};
+        auto params = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (text.empty()) {
             // An event without parameters.
         } else if (params.is_discarded()) {
-            Log::Warning("android side: analytics parameters of " + Text(a, 0) + " are not JSON");
-            line["params_text"] = Text(a, 1);
+            Log::Warning("android side: analytics parameters of " + name + " are not JSON");
+            line["params_text"] = ValidUtf8(text);
         } else {
             line["params"] = params;
         }
@@ -162,7 +169,7 @@ void DesktopSide::Install() {
         return kNone;
     });
     auto appEvent = [this](const JavaArgs& a) {
-        Analytics({{"kind", "app_event"}, {"name", Text(a, 0)}});
+        Analytics({{"kind", "app_event"}, {"name", Utf8Text(a, 0)}});
         return kNone;
     };
     On(A, "logEvent", appEvent);
@@ -238,7 +245,7 @@ void DesktopSide::Install() {
     On(A, "getAppName", [](const JavaArgs&) -> JavaValue { return std::string("Brightmoss"); });
     On(A, "getVersionName", [](const JavaArgs&) -> JavaValue { return std::string("desktop"); });
     On(A, "showToast", [this](const JavaArgs& a) {
-        Log::Info("toast: " + Text(a, 0));
+        Log::Info("toast: " + Utf8Text(a, 0));
         overlay_.Toast(Text(a, 0));
         return kNone;
     });
@@ -281,17 +288,14 @@ void DesktopSide::Install() {
 
     // Utility.
     const char* U = "Utility";
-    On(U, "GetLastQuitTime", [this](const JavaArgs&) -> JavaValue {
-        auto v = store_["switches"].value("last_quit_time_ms", nlohmann::json(0));
-        return v.is_number_integer() ? v.get<std::int64_t>() : std::int64_t{0};
-    });
+    On(U, "GetLastQuitTime",
+       [this](const JavaArgs&) -> JavaValue { return SwitchInt("last_quit_time_ms"); });
     On(U, "SetNextWelcomeBackMaxFans", [this](const JavaArgs& a) {
-        SetSwitch("next_welcome_back_max_fans", Text(a, 0));
+        SetSwitch("next_welcome_back_max_fans", Utf8Text(a, 0));
         return kNone;
     });
     On(U, "recordRatingTriggerEventTimes", [this](const JavaArgs&) {
-        SetSwitch("rating_trigger_events",
-                  store_["switches"].value("rating_trigger_events", 0) + 1);
+        SetSwitch("rating_trigger_events", SwitchInt("rating_trigger_events") + 1);
         return kNone;
     });
     On(U, "ratingUsOnTrigger", [](const JavaArgs&) -> JavaValue { return false; });
@@ -323,7 +327,7 @@ void DesktopSide::Install() {
     On(B, "isLoadAdOnVideoClose", [](const JavaArgs&) -> JavaValue { return true; });
     On(B, "getTransferFlowAds", [](const JavaArgs&) { return kNone; });
     On(B, "logMsg", [](const JavaArgs& a) {
-        Log::Info("ad layer: " + Text(a, 0));
+        Log::Info("ad layer: " + Utf8Text(a, 0));
         return kNone;
     });
 }

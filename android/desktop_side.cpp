@@ -35,8 +35,17 @@ DesktopSide::DesktopSide(const Config& config) : config_(config) {
             Log::Warning(std::string("android side: ") + kStoreFile +
                          " is not a JSON object; starting from defaults");
     }
-    if (!store_.contains("switches") || !store_["switches"].is_object())
-        store_["switches"] = nlohmann::json::object();
+    // Every table of the file is read as an object from here on, whatever the file held.
+    for (const char* table : {"switches", "records", "settings"}) {
+        auto it = store_.find(table);
+        if (it == store_.end()) {
+            if (std::string(table) == "switches") store_[table] = nlohmann::json::object();
+        } else if (!it->is_object()) {
+            Log::Warning(std::string("android side: \"") + table + "\" of " + kStoreFile +
+                         " is not an object; starting it empty");
+            *it = nlohmann::json::object();
+        }
+    }
     if (!config_.notificationTag.empty() && !ValidNotificationTag(config_.notificationTag))
         Log::Warning("android side: unknown notification \"" + config_.notificationTag + "\"");
     Install();
@@ -95,6 +104,16 @@ void DesktopSide::Shutdown() {
     SetSwitch("last_quit_time_ms", now);
 }
 
+std::string DesktopSide::SwitchText(const std::string& key) const {
+    auto it = store_["switches"].find(key);
+    return it != store_["switches"].end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::int64_t DesktopSide::SwitchInt(const std::string& key) const {
+    auto it = store_["switches"].find(key);
+    return it != store_["switches"].end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
 bool DesktopSide::Switch(const std::string& key, bool fallback) const {
     auto& switches = store_["switches"];
     auto it = switches.find(key);
@@ -115,7 +134,7 @@ void DesktopSide::SaveStore() {
     temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::trunc);
-        out << store_.dump(2) << '\n';
+        out << store_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         if (!out.flush()) {
             Log::Warning("android side: cannot write " + file.string());
             return;
@@ -133,9 +152,11 @@ std::string DesktopSide::Folder(const std::string& relative) const {
     return dir.string();
 }
 
-void DesktopSide::Analytics(nlohmann::ordered_json line) {
-    std::ofstream out(config_.dataDir / "analytics.jsonl", std::ios::app);
-    out << line.dump() << '\n';
+void DesktopSide::Analytics(const nlohmann::ordered_json& line) {
+    if (!analytics_.is_open())
+        analytics_.Open(config_.dataDir / "analytics.jsonl", config_.logLimitBytes);
+    // Texts are mended on the way in; the handler only guards what might be missed.
+    analytics_.Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 std::optional<std::string> DesktopSide::RemoteConfigText() const {

@@ -5,6 +5,7 @@
 // window; sharing copies into exports/; the stored switches live in android-side.json; a launch
 // from a notification is given on the command line and answered alike for the whole process.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "android/android_side.h"
 #include "android/desktop_overlay.h"
+#include "android/rotating_log.h"
 
 namespace bm::android {
 
@@ -53,11 +55,13 @@ private:
 
     // Stored switches, kept in android-side.json.
     bool Switch(const std::string& key, bool fallback = false) const;
+    std::string SwitchText(const std::string& key) const;  // "" unless a text is stored
+    std::int64_t SwitchInt(const std::string& key) const;  // 0 unless an integer is stored
     void SetSwitch(const std::string& key, const nlohmann::json& value);
     void SaveStore();
 
     std::string Folder(const std::string& relative) const;
-    void Analytics(nlohmann::ordered_json line);
+    void Analytics(const nlohmann::ordered_json& line);
     std::optional<std::string> RemoteConfigText() const;
     nlohmann::json RemoteConfig() const;
     void CopyToExports(const std::string& file);
@@ -75,6 +79,7 @@ private:
     double adEnds_ = 0;
     std::vector<Purchase> purchases_;
     DesktopOverlay overlay_;
+    RotatingLog analytics_;
 };
 
 }  // namespace bm::android

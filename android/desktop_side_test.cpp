@@ -9,9 +9,11 @@
 #include "android/java_classes.h"
 #include "engine/core/time.h"
 #include "engine/render/image.h"
+#include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "platform/android_ad_bridge.h"
 #include "platform/data_sync_monitor.h"
+#include "platform/payment_controller.h"
 #include "platform/platform_utils.h"
 #include "platform/testing/game_fixture.h"
 
@@ -78,6 +80,79 @@ TEST_F(DesktopSideTest, StoredSwitchesSurviveARestart) {
     StartAndroidSide(android::Mode::Desktop);
     EXPECT_TRUE(PU::IsNotificationOn());
     EXPECT_TRUE(Logged("android-side.json is not a JSON object"));
+}
+
+TEST_F(DesktopSideTest, EveryReadOfTheStoredFileIsTypeChecked) {
+    struct Case {
+        const char* file;
+        const char* logged;  // "" when no table is refused
+    };
+    const Case cases[] = {
+        {R"({"records":[]})", "\"records\" of android-side.json is not an object"},
+        {R"({"records":null,"switches":"on"})",
+         "\"switches\" of android-side.json is not an object"},
+        {R"({"settings":[{"test_user":1}]})", "\"settings\" of android-side.json is not an object"},
+        {R"("text")", "android-side.json is not a JSON object"},
+        {R"({"switches":{"last_day_checked":5,"rating_trigger_events":"many",)"
+         R"("last_quit_time_ms":"soon","notification_on":"yes"}})",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        android::AndroidSide::Stop();
+        ClearLogs();
+        Write("android-side.json", c.file);
+        StartAndroidSide(android::Mode::Desktop);
+        if (*c.logged) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
+        PU::RecordMaxPassedLevel(12);
+        PU::RecordCoinVolume(40);
+        EXPECT_FALSE(PU::IsNextDay());
+        PU::RecordGameWinForRating();
+        EXPECT_EQ(PU::GetLastQuitTime(), 0);
+        EXPECT_TRUE(PU::IsNotificationOn());
+        EXPECT_FALSE(android::AndroidSide::Setting("test_user"));
+        auto store = json::parse(std::ifstream(DataDir() / "android-side.json"));
+        EXPECT_EQ(store["records"]["recordCoinVolume"], json::array({40}));
+    }
+}
+
+TEST_F(DesktopSideTest, TextThatIsNotUtf8IsMendedInEveryFileItReaches) {
+    const std::string broken = "coin\xF9pack\xC0\xAF";
+    const std::string mended = "coin\xEF\xBF\xBDpack\xEF\xBF\xBD";
+    Write("remote_config.json", "\xF9");
+    EXPECT_EQ(PU::getConfigString(), "\xEF\xBF\xBD");
+    EXPECT_TRUE(Logged("getConfigString is not UTF-8; broken bytes replaced: \\xF9"));
+    PU::ReportEvent(broken, "buy", broken);
+    PU::ReportEventByFireBase(broken, broken);
+    PU::ReportEventByFireBase("level_end", "{\"level\":\"" + broken + "\"}");
+    PU::RecordAppEvent(broken);
+    PU::RecordPassedLevelInfos(broken);
+    PU::SetNextWelcomeBackMaxFans(broken);
+    // Every line parses (a raw byte would throw here) and holds the mended text.
+    EXPECT_EQ(CallsOf("getConfigString").back()["answer"], "\xEF\xBF\xBD");
+    auto lines = JsonLines("analytics.jsonl");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["category"], mended);
+    EXPECT_EQ(lines[1]["params_text"], mended);
+    EXPECT_EQ(lines[2]["params_text"], "{\"level\":\"" + mended + "\"}");
+    EXPECT_EQ(lines[3]["name"], mended);
+    auto store = json::parse(std::ifstream(DataDir() / "android-side.json"));
+    EXPECT_EQ(store["records"]["recordPassedLevelInfos"], json::array({mended}));
+    EXPECT_EQ(store["switches"]["next_welcome_back_max_fans"], mended);
+    // The test store confirms the purchase with the product id as a Java string would carry it.
+    auto* payment = GameObject::Create("PaymentController")->AddComponent<PaymentController>();
+    std::vector<std::string> bought;
+    struct Ear {
+        std::vector<std::string>* bought;
+        void Bought(const AppEvent<std::string>& e) { bought->push_back(e.data()); }
+    } ear{&bought};
+    Reg::Get().EventDispatcher.AddEventListener(EventName::PAYMENT_SUCCESSED, &ear, &Ear::Bought);
+    payment->GotoPayment(broken, "shop");
+    StepSeconds(1.5f);
+    EXPECT_EQ(CallsOf("buyInk").back()["args"][0], mended);
+    EXPECT_EQ(bought, std::vector<std::string>{mended});
 }
 
 TEST_F(DesktopSideTest, NotificationLaunchIsAnsweredAlikeForTheWholeProcess) {

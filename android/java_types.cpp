@@ -2,19 +2,29 @@
 
 #include <charconv>
 
+#include "engine/core/utf8.h"
+
 namespace bm::android {
 
 nlohmann::json ToJson(const JavaArgs& args) {
     nlohmann::json out = nlohmann::json::array();
-    for (auto& a : args) std::visit([&](auto& v) { out.push_back(v); }, a);
+    for (auto& a : args) {
+        if (auto* text = std::get_if<std::string>(&a))
+            out.push_back(ValidUtf8(*text));
+        else
+            out.push_back(std::get<int>(a));
+    }
     return out;
 }
 
 nlohmann::json ToJson(const JavaValue& value) {
     return std::visit(
         [](auto& v) -> nlohmann::json {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::monostate>)
                 return nullptr;
+            else if constexpr (std::is_same_v<T, std::string>)
+                return ValidUtf8(v);
             else
                 return v;
         },

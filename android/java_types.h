@@ -19,6 +19,7 @@ enum class JavaType { Void, String, Bool, Int, Long };
 // monostate is "no answer": a void method, or a Java null where a text was expected.
 using JavaValue = std::variant<std::monostate, std::string, bool, int, std::int64_t>;
 
+// Texts come out as valid UTF-8 (broken bytes replaced), so the JSON can always be written.
 nlohmann::json ToJson(const JavaArgs& args);
 nlohmann::json ToJson(const JavaValue& value);
 // The answer a method of that type gives when nothing better is known: none, false or 0.

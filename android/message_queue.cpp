@@ -7,11 +7,22 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/utf8.h"
 
 namespace bm::android {
 namespace {
 
-void Deliver(const Message& m) {
+void Deliver(Message m) {
+    // A Java string is always Unicode: whatever arrives otherwise is mended before any handler,
+    // log or trace writes it out again.
+    if (!IsValidUtf8(m.object) || !IsValidUtf8(m.method) || !IsValidUtf8(m.text)) {
+        Log::Warning("android side: message " + EscapeBytes(m.object) + "." +
+                     EscapeBytes(m.method) +
+                     " is not UTF-8; broken bytes replaced: " + EscapeBytes(m.text.substr(0, 64)));
+        m.object = ValidUtf8(m.object);
+        m.method = ValidUtf8(m.method);
+        m.text = ValidUtf8(m.text);
+    }
     GameObject* target = GameObject::Find(m.object);
     if (!target) {
         Log::Warning("android side: message " + m.method + " for missing object \"" + m.object +
@@ -55,7 +66,7 @@ void MessageQueue::DeliverDue() {
         }
     }
     // Handlers may queue more; those wait for a later frame.
-    for (auto& m : due) Deliver(m);
+    for (auto& m : due) Deliver(std::move(m));
 }
 
 }  // namespace bm::android

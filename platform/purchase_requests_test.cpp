@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "framework/dialogs/loading_dialog.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
+#include "platform/android_ad_bridge.h"
 #include "platform/data_sync_monitor.h"
 #include "platform/payment_controller.h"
 #include "platform/platform_utils.h"
@@ -101,6 +103,37 @@ TEST_F(PurchaseRequestsTest, AFailedPurchaseClosesThePanelToo) {
     Step(2);
     EXPECT_EQ(seen, std::vector<std::string>{"failed"});
     EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(PurchaseRequestsTest, AFailureMessageThatIsNotUtf8StillClosesThePanel) {
+    StartAndroidSide(android::Mode::Desktop);
+    GameObject::Create("AndroidAdBridge")->AddComponent<AndroidAdBridge>();
+    PaymentController* payment = Payment();
+    Listen();
+    // Queued as the Android side sends it, and handed straight to the handler as a peer could.
+    auto queued = [] {
+        android::AndroidSide::SendMessage("PaymentController", "PaymentFailure",
+                                          "carte refus\xE9"
+                                          "e");
+    };
+    auto direct = [payment] { payment->ReceiveAndroidMessage("PaymentFailure", "\xF9\xFF"); };
+    for (auto& fail : {std::function<void()>(queued), std::function<void()>(direct)}) {
+        seen.clear();
+        payment->GotoPayment("coin_pack_1", "shop");
+        EXPECT_TRUE(PanelShown());
+        fail();
+        Step(2);
+        EXPECT_EQ(seen, std::vector<std::string>{"failed"});
+        EXPECT_FALSE(PanelShown());
+    }
+    // The failure reached the ad layer's log as valid text.
+    auto logged = CallsOf("logMsg");
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[0]["args"][0],
+              "PaymentFailure msg:carte refus\xEF\xBF\xBD"
+              "e");
+    EXPECT_EQ(logged[1]["args"][0], "PaymentFailure msg:\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_TRUE(Logged("PaymentController.PaymentFailure is not UTF-8"));
 }
 
 TEST_F(PurchaseRequestsTest, WithoutAnAndroidSideAPurchaseLeavesNoPanelBehind) {

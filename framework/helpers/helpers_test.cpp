@@ -109,6 +109,18 @@ TEST(StringUtilTest, CoveringCaseAndDigest) {
               "9e107d9d372bb6826bd81d3542a419d6");
 }
 
+// Overlong forms and surrogates would let a "/" or half a character slip past a check made on
+// the decoded text.
+TEST(StringUtilTest, BrokenUtf8DecodesToReplacements) {
+    EXPECT_EQ(StringUtil::DecodeUtf8("a\xC0\xAF"
+                                     "b"),
+              U"a\uFFFDb");
+    EXPECT_EQ(StringUtil::DecodeUtf8("\xED\xA0\x80"), U"\uFFFD");
+    EXPECT_EQ(StringUtil::DecodeUtf8("\xF9"), U"\uFFFD");
+    EXPECT_EQ(StringUtil::EncodeUtf8(StringUtil::DecodeUtf8("ж中\xF0\x9F\x98\x80")),
+              "ж中\xF0\x9F\x98\x80");
+}
+
 struct Audio : MonoSingleton<Audio> {};
 
 class MonoSingletonTest : public EngineFixture {};
