@@ -43,9 +43,27 @@ TEST_F(AppInterstialAdTest, OwnedAdFreeProductsSilenceInterstitials) {
 }
 
 TEST_F(AppInterstialAdTest, WithoutABridgeNothingIsShownOrLoaded) {
+    // The Android side would answer that an ad is ready, and logs every call it gets.
+    StartScript(nlohmann::json{
+        {"answers",
+         nlohmann::json::array(
+             {{{"class", "KorvelAdBridge"}, {"method", "isAdLoaded"}, {"answer", true}},
+              {{"class", "KorvelAdBridge"}, {"method", "isAdLoadedWhenShow"}, {"answer", true}}})}}
+                    .dump());
+    EXPECT_FALSE(AppInterstialAd::isAdLoaded(2));
     EXPECT_FALSE(AppInterstialAd::isAdLoadedWhenShow(2));
     AppInterstialAd::ShowAd(2);
+    AppInterstialAd::LoadAd(2);
     EXPECT_TRUE(CallsOf("showAd").empty());
+    EXPECT_TRUE(CallsOf("loadAd").empty());
+    // The same calls reach the log once a bridge is there.
+    GameObject* bridge = GameObject::Create("AndroidAdBridge");
+    bridge->AddComponent<AndroidAdBridge>();
+    AppInterstialAd::ShowAd(2);
+    AppInterstialAd::LoadAd(2);
+    EXPECT_EQ(CallsOf("showAd").size(), 1u);
+    EXPECT_EQ(CallsOf("loadAd").size(), 1u);
+    World::Get().DestroyImmediate(bridge);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/template/field_reader.h"
 #include "engine/template/method_bindings.h"
 #include "engine/testing/engine_fixture.h"
+#include "engine/testing/golden_picture.h"
 #include "engine/testing/ui_builder.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -78,19 +78,6 @@ protected:
     }
 };
 
-// Share of pixels whose channels differ by more than a little (font rasterisers vary).
-double Differing(const Image& a, const Image& b) {
-    if (a.width != b.width || a.height != b.height) return 1;
-    size_t off = 0;
-    for (size_t i = 0; i < a.rgb.size(); i += 3) {
-        int d = 0;
-        for (int k = 0; k < 3; ++k)
-            d = std::max(d, std::abs(int(a.rgb[i + k]) - int(b.rgb[i + k])));
-        off += d > 40;
-    }
-    return static_cast<double>(off) / (a.rgb.size() / 3);
-}
-
 TEST_F(SampleDialogTest, RendersAsTheCommittedPicture) {
     GameObject* dialog = Instantiate("Dialogs/SampleDialog");
     ASSERT_NE(nullptr, dialog);
@@ -100,15 +87,20 @@ TEST_F(SampleDialogTest, RendersAsTheCommittedPicture) {
     auto shot = Capture();
     ASSERT_TRUE(shot);
     auto golden = SourceDir() / "tests" / "golden" / "sample_dialog.png";
-    if (std::getenv("BM_UPDATE_GOLDEN")) {
+    if (testing::UpdateGoldenRequested()) {
         ASSERT_TRUE(shot->SavePng(golden));
         GTEST_SKIP() << "wrote " << golden;
     }
     auto expected = Image::Load(golden);
     ASSERT_TRUE(expected) << "no " << golden << "; run with BM_UPDATE_GOLDEN=1 to make it";
-    double differing = Differing(*shot, *expected);
-    if (differing >= 0.005) shot->SavePng(TempDir().parent_path() / "sample_dialog_actual.png");
-    EXPECT_LT(differing, 0.005) << "see " << (TempDir().parent_path() / "sample_dialog_actual.png");
+    // A fresh render here matches the picture to the byte; the slack (about 50 px) is for
+    // another machine's font rasteriser, and stays well below the smallest widget, the
+    // toggle's checkmark of about 200 px.
+    testing::PictureDifference d = testing::Compare(*shot, *expected);
+    auto actual = TempDir().parent_path() / "sample_dialog_actual.png";
+    if (d.mean > 0.5 || d.farShare > 0.0001) shot->SavePng(actual);
+    EXPECT_LE(d.mean, 0.5) << "see " << actual;
+    EXPECT_LE(d.farShare, 0.0001) << d.farShare * 100 << "% of pixels far off; see " << actual;
 }
 
 TEST_F(SampleDialogTest, ItsWidgetsAnswerTheFinger) {

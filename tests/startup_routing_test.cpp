@@ -8,6 +8,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
+#include "platform/platform_utils.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -61,9 +62,13 @@ TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
         EXPECT_EQ(Reg::Get().isFromRewardNotify, c.rewardHandled);
         EXPECT_FALSE(TransitionHelper::IsTransitionAnimating());
     }
-    // Nothing reported the challenge entry, as the challenge list never opened.
-    for (auto& line : JsonLines("analytics.jsonl"))
-        EXPECT_NE(line.value("category", ""), "ch_entry");
+    // Nothing reported the challenge entry, as the challenge list never opened. A marker sent
+    // the same way shows the analytics lines are written where they are read.
+    PlatformUtils::ReportEvent("routing_test", "marker", "");
+    auto lines = JsonLines("analytics.jsonl");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().value("category", ""), "routing_test");
+    for (auto& line : lines) EXPECT_NE(line.value("category", ""), "ch_entry");
 }
 
 TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesHome) {

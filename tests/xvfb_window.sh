@@ -5,13 +5,24 @@ work=$(mktemp -d)
 xvfb_pid=""
 trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 
+# Stops at once, naming what is missing, rather than waiting for a window that cannot come.
+need_tools() {
+    local tool missing=()
+    for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "the real-window tests need ${missing[*]}, not found on PATH" >&2
+    exit 1
+}
+
 start_display() {
+    need_tools Xvfb xdotool python3
     # Xvfb picks a free display itself, so tests running side by side never share one.
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work" >/dev/null 2>&1 &
     xvfb_pid=$!
     exec 3>&-
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    [ -s "$work/display" ] || { echo "Xvfb started no display" >&2; exit 1; }
     export DISPLAY=":$(head -n 1 "$work/display")"
     for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 }

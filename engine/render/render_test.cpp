@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/testing/engine_fixture.h"
+#include "engine/testing/golden_picture.h"
 
 namespace bm {
 namespace {
@@ -34,35 +35,15 @@ protected:
     }
 };
 
-struct Difference {
-    double mean = 0;      // per channel, 0..255
-    double farShare = 0;  // pixels with a channel off by more than 32
-};
-
-Difference Compare(const Image& a, const Image& b) {
-    Difference d;
-    size_t far = 0, n = static_cast<size_t>(a.width) * a.height;
-    double sum = 0;
-    for (size_t i = 0; i < n; ++i) {
-        int worst = 0;
-        for (int c = 0; c < 3; ++c) {
-            int diff = std::abs(int(a.rgb[i * 3 + c]) - int(b.rgb[i * 3 + c]));
-            sum += diff;
-            worst = std::max(worst, diff);
-        }
-        far += worst > 32;
-    }
-    d.mean = sum / (3.0 * n);
-    d.farShare = static_cast<double>(far) / n;
-    return d;
-}
+using testing::Compare;
+using Difference = testing::PictureDifference;
 
 // The golden picture is tests/golden/render_scene.png; BM_UPDATE_GOLDEN=1 writes it anew.
 TEST_F(RenderTest, SceneMatchesTheGoldenImage) {
     auto frame = RenderScene("RenderGolden");
     ASSERT_TRUE(frame);
     std::filesystem::path golden = SourceDir() / "tests" / "golden" / "render_scene.png";
-    if (const char* update = std::getenv("BM_UPDATE_GOLDEN"); update && *update == '1') {
+    if (testing::UpdateGoldenRequested()) {
         ASSERT_TRUE(frame->SavePng(golden));
         GTEST_SKIP() << "wrote " << golden;
     }

@@ -1,6 +1,8 @@
 // Coin flights of the static opener, under a paused dialog: how many coins fly, and that the
 // balance, the collect sound and the end event come once, when the last coin lands.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "data/game_data_startup.h"
@@ -142,6 +144,35 @@ TEST_F(CoinFlightsTest, SelfPlayingFlightSoundsFirstAndAimsAtTheCounterElseItsCo
         Step();
     }
     CoinFlightTargets::List().clear();
+}
+
+// Without the overlay to fly them, each opener credits the coins at once and logs the lack.
+TEST_F(CoinFlightsTest, WithoutTheOverlayTheCoinsAreCreditedAtOnce) {
+    UseOwnAssets({"Config"});
+    struct Case {
+        const char* what;
+        std::function<bool(int)> open;  // true when a flight started
+        const char* missing;
+    };
+    const Vec3 from{0, 0, 0};
+    const Case cases[] = {
+        {"counted sprites", [from](int c) { return AddCoinsAnimation::AddCoins(c, from, true); },
+         AddCoinsAnimation::kTemplate},
+        {"a multiple of them", [from](int c) { return AddCoinsAnimation::AddCoins(c, from, 2); },
+         AddCoinsAnimation::kTemplate},
+        {"the self-playing flight", [](int c) { return AddCoinAnimation::Open(c); },
+         AddCoinAnimation::kTemplate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLogs();
+        GameRecord::SetCoinsVolume(10);
+        EXPECT_FALSE(c.open(120));
+        EXPECT_EQ(Coins(), 130);
+        EXPECT_TRUE(Logged(std::string("coin flight: no overlay ") + c.missing));
+        StepSeconds(2);
+        EXPECT_EQ(Coins(), 130) << "credited once";
+    }
 }
 
 }  // namespace

@@ -84,6 +84,9 @@ protected:
 
 TEST_F(NavigationTest, TheBackKeyChain) {
     ComponentRegistry::Register<Dialog>("Dialog");
+    // A stand-in for the settings page, which the game does not ship yet.
+    WriteAsset("Scenes/Settings.json",
+               R"([{"name": "Page", "components": [{"type": "TestPage"}]}])");
     struct Case {
         const char* name;
         const char* scene;
@@ -106,6 +109,7 @@ TEST_F(NavigationTest, TheBackKeyChain) {
         {"the challenge list's level list goes home", "LevelList", nullptr, false, true, "Home",
          false, 0},
         {"the chapters go home", "ChapterList", nullptr, false, false, "Home", false, 0},
+        {"the settings go home", "Settings", nullptr, false, false, "Home", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

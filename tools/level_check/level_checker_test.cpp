@@ -50,33 +50,46 @@ TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
 }
 
 TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
-    fs::path assets = CopyOfAssets();
-    const int broken = 7;
-    fs::path scene = assets / "Scenes" / ("Level" + std::to_string(broken) + ".json");
-    nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
-    bool mutated = false;
-    // The hint path dropped far below the level: the line falls away and nothing carries the
-    // ball.
-    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
-        if (node.is_object()) {
-            if (node.contains("pathInfo")) {
-                for (auto& p : node["pathInfo"]["points"]) p[1] = p[1].get<float>() - 40;
-                mutated = true;
-            }
-            for (auto& [key, value] : node.items()) walk(value);
-        } else if (node.is_array()) {
-            for (auto& value : node) walk(value);
-        }
+    struct Case {
+        const char* what;
+        float drop;           // how far the hint path is moved down
+        const char* reports;  // the line that names the fault
     };
-    walk(doc);
-    ASSERT_TRUE(mutated);
-    std::ofstream(scene) << doc.dump(1);
+    // One unit lower the hint stays on the screen, so only playing it shows the ball is lost.
+    const Case cases[] = {
+        {"a unit lower", 1, "Level 7: the ball failed at "},
+        {"far below the screen", 40, "Level 7: the hint reaches off the screen at "},
+    };
+    const int broken = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(TempDir() / "assets");
+        fs::path assets = CopyOfAssets();
+        fs::path scene = assets / "Scenes" / ("Level" + std::to_string(broken) + ".json");
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+        bool mutated = false;
+        std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
+            if (node.is_object()) {
+                if (node.contains("pathInfo")) {
+                    for (auto& p : node["pathInfo"]["points"]) p[1] = p[1].get<float>() - c.drop;
+                    mutated = true;
+                }
+                for (auto& [key, value] : node.items()) walk(value);
+            } else if (node.is_array()) {
+                for (auto& value : node) walk(value);
+            }
+        };
+        walk(doc);
+        ASSERT_TRUE(mutated);
+        std::ofstream(scene) << doc.dump(1);
 
-    PlayGameAssets(assets);
-    auto failures = LevelChecker::CheckAll(LevelChecker::ConfiguredLevels());
-    ASSERT_FALSE(failures.empty());
-    for (auto& f : failures) EXPECT_EQ(f.levelId, broken) << f.what;
-    EXPECT_NE(LevelChecker::Report(failures).find("Level 7: "), std::string::npos);
+        PlayGameAssets(assets);
+        auto failures = LevelChecker::CheckAll(LevelChecker::ConfiguredLevels());
+        std::string report = LevelChecker::Report(failures);
+        ASSERT_FALSE(failures.empty());
+        for (auto& f : failures) EXPECT_EQ(f.levelId, broken) << f.what;
+        EXPECT_NE(report.find(c.reports), std::string::npos) << report;
+    }
 }
 
 TEST_F(LevelCheckerTest, AScenePastTheContractIsListedWithWhatItLacks) {
