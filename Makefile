@@ -4,7 +4,15 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench clean
+CHECK_DIR ?= build-check
+FUZZ_SECONDS ?= 15
+FUZZ_LONG_SECONDS ?= 600
+# Leak detection stays on; only leaks inside system libraries are suppressed.
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: setup configure build run test bench clean check fuzz
 
 setup:
 	@scripts/setup
@@ -27,5 +35,21 @@ test: build
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The whole tree under clang with ASan + UBSan in its own folder: every test, then each fuzz
+# target for a short bounded time.
+$(CHECK_DIR)/build.ninja:
+	@$(MAKE) --no-print-directory setup
+	CC=clang CXX=clang++ cmake -S . -B $(CHECK_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DBM_SANITIZE=ON -DBM_FUZZ=ON
+
+check: setup $(CHECK_DIR)/build.ninja
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir $(CHECK_DIR) --output-on-failure -j $(JOBS)
+	$(SAN_ENV) scripts/run_fuzz $(CHECK_DIR) $(FUZZ_SECONDS)
+
+fuzz: setup $(CHECK_DIR)/build.ninja
+	cmake --build $(CHECK_DIR) -j $(JOBS)
+	$(SAN_ENV) scripts/run_fuzz $(CHECK_DIR) $(FUZZ_LONG_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(CHECK_DIR)

@@ -18,6 +18,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/engine_components.h"
+#include "engine/http/http_download.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/physics_system.h"
@@ -283,6 +284,7 @@ int RunGame(const Options& o) {
             if (!SaveScreenshot(*renderer, o.screenshot)) exitCode = 1;
         }
         PlayerPrefs::Save();
+        HttpDownload::CancelAll();
         World::Get().Reset();
         StopGameServices();
     }

@@ -20,6 +20,9 @@ public:
     static void SetAllowedProtocols(std::string protocols);
     // Blocks until every running download has called back (tests, shutdown).
     static void WaitForAll();
+    // Aborts every running download and joins its thread; their callbacks are not called. The
+    // game calls it on the way out, before the scene that asked for the downloads goes.
+    static void CancelAll();
 };
 
 }  // namespace bm

@@ -60,10 +60,13 @@ std::optional<std::filesystem::path> FontChain::Locate(const std::string& fileNa
 }
 
 FontChain::FontChain() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // Our own reference to SDL_ttf, never a borrowed one: another user (the desktop overlay) may
+    // quit its reference first, and FreeType must outlive every face we have open.
+    if (TTF_Init() != 0) {
         Log::Error(std::string("texts cannot be drawn: SDL_ttf did not start: ") + TTF_GetError());
         return;
     }
+    ttfStarted_ = true;
     for (const Wanted& w : kChain) {
         auto file = Resources::Locate(w.resource, {".ttf", ".ttc", ".otf"});
         if (!file) file = Locate(w.file);
@@ -86,9 +89,10 @@ FontChain::FontChain() {
 }
 
 FontChain::~FontChain() {
-    // The chain lives until the process exits, when SDL_ttf's own statics may already be gone:
-    // closing the faces then crashes in FreeType, so the system takes them back instead.
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
     fonts_.clear();
+    if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* FontChain::Font(int index, int pixelSize) {

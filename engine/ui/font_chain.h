@@ -51,6 +51,7 @@ private:
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
     std::unordered_map<char32_t, int> fontFor_;
     std::unordered_map<unsigned long long, Metrics> metrics_;
+    bool ttfStarted_ = false;
 };
 
 }  // namespace bm
