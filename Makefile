@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 15
 FUZZ_LONG_SECONDS ?= 600
 # Leak detection stays on; only leaks inside system libraries are suppressed. Libraries stay
 # mapped after dlclose so LeakSanitizer can still name the driver a leak came from.
-SAN_ENV = LD_PRELOAD=$(CURDIR)/$(CHECK_DIR)/libbm_keep_libraries_mapped.so \
+SAN_ENV = LD_PRELOAD=$(abspath $(CHECK_DIR))/libbm_keep_libraries_mapped.so \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
