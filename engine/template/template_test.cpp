@@ -187,6 +187,10 @@ TEST_F(TemplateTest, NumbersOutsideTheirFieldsRangeAreRefused) {
          "Broken/T: /rect: anchoredPosition/1: expected a finite"},
         {R"({"rect": {"rotation": -1e39}})", "Broken/T: /rect: rotation: expected a finite"},
         {R"({"rect": {"scale": [1, 1e39]}})", "Broken/T: /rect: scale/1: expected a finite"},
+        {R"({"components": [{"type": "VerticalLayoutGroup", "padding": [0, 0, 1e39, 0]}]})",
+         "Broken/T: /components/0/padding: 2: expected a finite"},
+        {R"({"components": [{"type": "Image", "border": [0, 1e39, 0, 0]}]})",
+         "Broken/T: /components/0/border: 1: expected a finite"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
