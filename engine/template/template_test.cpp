@@ -55,6 +55,26 @@ protected:
         std::filesystem::create_directories((TempDir() / path).parent_path());
         std::ofstream(TempDir() / (path + ".json")) << json;
     }
+
+    // Each template is refused with one log line holding the expected text, leaving nothing.
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    template <size_t N>
+    void ExpectRefusals(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.json);
+            Write("Broken/T", c.json);
+            Templates::ClearCache();
+            ClearLogs();
+            size_t before = World::Get().objectCount();
+            EXPECT_EQ(Templates::Instantiate("Broken/T"), nullptr);
+            EXPECT_EQ(World::Get().objectCount(), before) << "a refused template leaves nothing";
+            ASSERT_EQ(logs().size(), 1u);
+            EXPECT_NE(logs()[0].find(c.expected), std::string::npos) << logs()[0];
+        }
+    }
 };
 
 TEST_F(TemplateTest, FillsFieldsAndResolvesReferences) {
@@ -112,10 +132,6 @@ TEST_F(TemplateTest, IncludesAnotherTemplateWithOverrides) {
 }
 
 TEST_F(TemplateTest, RefusalsNameTheFileAndThePlaceInside) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    };
     const Case cases[] = {
         {R"({"components": [{"type": "Nope"}]})",
          "Broken/T: /components/0/type: unknown component type Nope"},
@@ -137,27 +153,13 @@ TEST_F(TemplateTest, RefusalsNameTheFileAndThePlaceInside) {
         {R"({"children": [{"template": "Prefabs/Absent"}]})",
          "Broken/T: /children/0/template: template not found: Prefabs/Absent"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        Write("Broken/T", c.json);
-        Templates::ClearCache();
-        ClearLogs();
-        size_t before = World::Get().objectCount();
-        EXPECT_EQ(Templates::Instantiate("Broken/T"), nullptr);
-        EXPECT_EQ(World::Get().objectCount(), before) << "a refused template leaves nothing";
-        ASSERT_EQ(logs().size(), 1u);
-        EXPECT_NE(logs()[0].find(c.expected), std::string::npos) << logs()[0];
-    }
+    ExpectRefusals(cases);
     EXPECT_EQ(awakes, 0);
 }
 
 // Numbers that do not fit their field would be undefined behaviour (an int from 1e10) or reach
 // physics as infinity (a float from 1e39): they refuse the template like any other wrong value.
 TEST_F(TemplateTest, NumbersOutsideTheirFieldsRangeAreRefused) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    };
     const Case cases[] = {
         {R"({"components": [{"type": "Probe", "count": 1e10}]})",
          "Broken/T: /components/0/count: expected a whole number from -2147483648 to 2147483647"},
@@ -192,17 +194,7 @@ TEST_F(TemplateTest, NumbersOutsideTheirFieldsRangeAreRefused) {
         {R"({"components": [{"type": "Image", "border": [0, 1e39, 0, 0]}]})",
          "Broken/T: /components/0/border: 1: expected a finite"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        Write("Broken/T", c.json);
-        Templates::ClearCache();
-        ClearLogs();
-        size_t before = World::Get().objectCount();
-        EXPECT_EQ(Templates::Instantiate("Broken/T"), nullptr);
-        EXPECT_EQ(World::Get().objectCount(), before);
-        ASSERT_EQ(logs().size(), 1u);
-        EXPECT_NE(logs()[0].find(c.expected), std::string::npos) << logs()[0];
-    }
+    ExpectRefusals(cases);
 
     // The edges of each range still read.
     Write("Prefabs/Edges", R"({"transform": {"position": [3.4e38, -3.4e38]},
