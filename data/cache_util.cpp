@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "engine/resources/damaged_file.h"
 #include "engine/resources/resources.h"
 
 namespace bm::save_files {
@@ -44,6 +47,16 @@ bool ReadOne(const fs::path& path, std::string& bytes, std::string& error) {
 
 bool WriteOne(const fs::path& path, std::string_view bytes, std::string& error) {
     return WriteFileAtomically(path, bytes, &error);
+}
+
+std::string KeepDamaged(const fs::path& path, std::string_view reason) {
+    // The reason may quote names read from the file itself.
+    std::string why = EscapeBytes(path.string()) + ": " + EscapeBytes(reason);
+    fs::path aside = SetAsideDamaged(path);
+    Log::Error("save file " + why + "; kept as " +
+               (aside.empty() ? std::string("nothing (it could not be moved)")
+                              : EscapeBytes(aside.string())));
+    return why;
 }
 
 std::vector<Copy> Candidates(std::string_view fileName, std::string& error) {

@@ -3,7 +3,8 @@
 // folder, with the engine's persistent-data folder as the older place: a file found only there
 // is copied over on load, and a save that cannot reach the first place goes to the second.
 // Saves never tear a file, and a load takes the newer of the two readable copies, so a save
-// that fell back is not lost behind a stale file. SaveRecord<T> turns T into stream bytes.
+// that fell back is not lost behind a stale file. A copy that holds no readable record is set
+// aside, never overwritten. SaveRecord<T> turns T into stream bytes.
 
 #include <filesystem>
 #include <optional>
@@ -33,6 +34,9 @@ std::vector<Copy> Candidates(std::string_view fileName, std::string& error);
 bool Write(std::string_view fileName, std::string_view bytes, std::string& error);
 bool WriteOne(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 bool ReadOne(const std::filesystem::path& path, std::string& bytes, std::string& error);
+// Sets a copy that holds no readable record aside as "<name>.damaged", before a save replaces
+// it, and logs why with the reason's bytes escaped. Returns that reason for the caller.
+std::string KeepDamaged(const std::filesystem::path& path, std::string_view reason);
 
 }  // namespace save_files
 
@@ -47,7 +51,8 @@ public:
         for (const auto& copy : copies) {
             std::string decodeError;
             if (auto value = SaveRecord<T>::Decode(copy.bytes, decodeError)) return value;
-            if (why.empty()) why = copy.path.string() + ": " + decodeError;
+            std::string reason = save_files::KeepDamaged(copy.path, decodeError);
+            if (why.empty()) why = reason;
         }
         if (error) *error = why;
         return std::nullopt;

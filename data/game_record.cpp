@@ -94,6 +94,16 @@ void GameRecord::Initialize() {
         mNormalCurrentLevel = migrate(CPlayerPrefs::GetInt(PrefKeys::CurrentLevel, 1));
         mNormalMaxPassedLevel = migrate(CPlayerPrefs::GetInt(PrefKeys::MaxPassedLevel, 0));
     }
+    // The stored orders size the star table rebuild below, so they go no further than the play
+    // list: a damaged or edited preference must not ask for billions of slots.
+    int levels = std::max(static_cast<int>(LevelOrder_.size()), 6);
+    for (auto [key, order] : {std::pair{"current level", &mNormalCurrentLevel},
+                              std::pair{"highest passed level", &mNormalMaxPassedLevel}})
+        if (*order > levels) {
+            Log::Warning("stored " + std::string(key) + " " + std::to_string(*order) +
+                         " is beyond the play list; taken as " + std::to_string(levels));
+            *order = levels;
+        }
     // 6. The tutorial is always passed.
     if (mNormalCurrentLevel <= 5) mNormalCurrentLevel = 6;
     if (mNormalMaxPassedLevel < 5) mNormalMaxPassedLevel = 5;
@@ -130,8 +140,12 @@ void GameRecord::LoadLevelConfig(const nlohmann::json& config) {
     LevelOrder_.clear();
     TutorialLevelCount_ = 0;
     int start = 1;
-    for (const auto& node : JsonRead::Array(config, "chapters")) {
+    const auto& chapters = JsonRead::Array(config, "chapters");
+    for (const auto& node : chapters) {
         ChapterInfo chapter = ChapterInfo::Parse(node, start);
+        if (chapter.id < 1 || chapter.id > static_cast<int>(chapters.size()))
+            Log::Error("Config/level_config: chapter id " + std::to_string(chapter.id) +
+                       " is outside 1 to the number of chapters; its stars are not summed");
         LevelOrder_.insert(LevelOrder_.end(), chapter.levels.begin(), chapter.levels.end());
         start += chapter.LevelCount();
         if (chapter.IsTutorial()) TutorialLevelCount_ += chapter.LevelCount();
@@ -144,6 +158,7 @@ void GameRecord::LoadStarInfo() {
     auto loaded = CacheUtil<StarInfos>::Load(progressFileName, &error);
     if (loaded) {
         StarInfo_ = std::move(*loaded);
+        ClampStars(StarInfo_);
         CalcChapterAndTotalStar();
         return;
     }
@@ -327,12 +342,7 @@ void GameRecord::UpdateStarInfo(int level, int star) {
     if (stars.size() <= index) stars.resize(index + 1, 0);
     int old = stars[index];
     stars[index] = star;
-    if (const ChapterInfo* chapter = GetChapterByLevel(level); chapter && chapter->id >= 1) {
-        auto& sums = StarInfo_.starNumPerChapter;
-        auto c = static_cast<size_t>(chapter->id - 1);
-        if (sums.size() <= c) sums.resize(c + 1, 0);
-        sums[c] += star - old;
-    }
+    if (int* sum = ChapterSum(GetChapterByLevel(level))) *sum += star - old;
     Reg::Get().OnStarCountChanged.Invoke();
 }
 
@@ -350,11 +360,33 @@ void GameRecord::CalcChapterAndTotalStar() {
     for (int slot = first; slot < static_cast<int>(stars.size()); ++slot) {
         const ChapterInfo* chapter =
             GetChapterByLevel(TutorialLevelCount_ + slot - StarInfos::TutorialLevelCountInList);
-        if (!chapter || chapter->id < 1) continue;
-        auto c = static_cast<size_t>(chapter->id - 1);
-        if (sums.size() <= c) sums.resize(c + 1, 0);
-        sums[c] += stars[static_cast<size_t>(slot)];
+        if (int* sum = ChapterSum(chapter)) *sum += stars[static_cast<size_t>(slot)];
     }
+}
+
+int* GameRecord::ChapterSum(const ChapterInfo* chapter) {
+    // The sums are indexed by chapter id; an id beyond the configured chapters (logged when the
+    // configuration was read) must not size the list.
+    if (!chapter || chapter->id < 1 || chapter->id > static_cast<int>(ChapterInfos_.size()))
+        return nullptr;
+    auto& sums = StarInfo_.starNumPerChapter;
+    auto c = static_cast<size_t>(chapter->id - 1);
+    if (sums.size() <= c) sums.resize(c + 1, 0);
+    return &sums[c];
+}
+
+void GameRecord::ClampStars(StarInfos& table) {
+    // Stars are 0 to 3; anything else in a file is damage, and unbounded values would overflow
+    // the chapter sums.
+    int clamped = 0;
+    for (int& star : table.starNumPerLevel)
+        if (star < 0 || star > 3) {
+            star = std::clamp(star, 0, 3);
+            ++clamped;
+        }
+    if (clamped > 0)
+        Log::Warning(std::string("star file ") + progressFileName + ": " + std::to_string(clamped) +
+                     " star values outside 0 to 3 taken as the nearest");
 }
 
 // Level lists.

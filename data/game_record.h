@@ -122,6 +122,9 @@ private:
     static void ResetState();
     static bool IsChallenge();
     static int StoredCoins();
+    // The chapter's entry of the star sums, or null for a chapter the sums do not hold.
+    static int* ChapterSum(const ChapterInfo* chapter);
+    static void ClampStars(StarInfos& table);
 
     static inline int mNormalCurrentLevel = 0;
     static inline int mNormalMaxPassedLevel = 0;

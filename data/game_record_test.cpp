@@ -113,8 +113,8 @@ TEST_F(GameRecordTest, OlderKeysAreMigratedAndClamped) {
         {3, 2, -1, -1, 6, 5},      // clamped past the tutorial
         {-1, -1, -1, -1, 6, 5},    // nothing stored
         {11, 10, -1, -1, 10, 10},  // max(value + 5 - 10, 10)
-        {25, 24, 30, -1, 20, 19},  // one new key missing is enough to migrate both
-        {25, 24, 30, 29, 30, 29},  // both new keys: the old ones are ignored
+        {25, 24, 23, -1, 20, 19},  // one new key missing is enough to migrate both
+        {25, 24, 23, 22, 23, 22},  // both new keys: the old ones are ignored
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.oldCurrent << "/" << c.oldPassed << " " << c.newCurrent

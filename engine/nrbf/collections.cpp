@@ -44,6 +44,24 @@ std::int64_t GetPrime(std::int64_t min) {
     return min;
 }
 
+// A standard type name with every mscorlib version left out: runtimes of either framework
+// (2.0.0.0 and 4.0.0.0 occur in saved files) write the same shapes under their own version.
+std::string WithoutMscorlibVersion(std::string_view name) {
+    constexpr std::string_view kVersion = "mscorlib, Version=";
+    std::string out;
+    out.reserve(name.size());
+    while (!name.empty()) {
+        size_t at = name.find(kVersion);
+        if (at == std::string_view::npos) break;
+        out.append(name.substr(0, at + kVersion.size()));
+        name.remove_prefix(at + kVersion.size());
+        size_t end = name.find_first_not_of("0123456789.");
+        name.remove_prefix(end == std::string_view::npos ? name.size() : end);
+    }
+    out.append(name);
+    return out;
+}
+
 const ClassObject* ClassNamed(const Value& value, std::string_view name, std::string& error) {
     auto* object = AsClass(value);
     if (!object) {
@@ -51,7 +69,9 @@ const ClassObject* ClassNamed(const Value& value, std::string_view name, std::st
                               : "not a class object where a " + std::string(name) + " was expected";
         return nullptr;
     }
-    if (object->name() != name || !object->library().empty()) {
+    if ((object->name() != name &&
+         WithoutMscorlibVersion(object->name()) != WithoutMscorlibVersion(name)) ||
+        !object->library().empty()) {
         error = "a " + object->name() + " where a " + std::string(name) + " was expected";
         return nullptr;
     }

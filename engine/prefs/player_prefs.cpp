@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/resources/damaged_file.h"
 #include "engine/resources/resources.h"
 
 namespace bm {
@@ -59,14 +60,7 @@ bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& o
 }
 
 void SetAside(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::path aside = file;
-    aside += ".damaged";
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
-        aside = file;
-        aside += ".damaged." + std::to_string(n);
-    }
-    std::filesystem::rename(file, aside, ec);
+    std::filesystem::path aside = SetAsideDamaged(file);
     Log::Error("preference store " + file.string() + " is damaged; kept as " + aside.string() +
                ", starting empty");
 }

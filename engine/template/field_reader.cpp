@@ -1,9 +1,43 @@
 #include "engine/template/field_reader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace bm {
+
+std::string TemplateInt(const nlohmann::json& j, int& out) {
+    constexpr auto kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const std::string range =
+        "a whole number from " + std::to_string(kMin) + " to " + std::to_string(kMax);
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(kMax)) return "expected " + range;
+        out = static_cast<int>(j.get<std::uint64_t>());
+    } else if (j.is_number_integer()) {
+        std::int64_t v = j.get<std::int64_t>();
+        if (v < kMin || v > kMax) return "expected " + range;
+        out = static_cast<int>(v);
+    } else if (j.is_number_float()) {
+        double v = j.get<double>();
+        if (!std::isfinite(v) || v < kMin || v > kMax) return "expected " + range;
+        if (v != std::trunc(v)) return "expected a whole number";
+        out = static_cast<int>(v);
+    } else {
+        return "expected a whole number";
+    }
+    return "";
+}
+
+std::string TemplateFloat(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) return "expected a number";
+    double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return "expected a finite number within the float range";
+    out = static_cast<float>(v);
+    return "";
+}
 
 std::vector<std::string> FieldReader::UnknownNames() const {
     std::vector<std::string> unknown;
@@ -21,22 +55,16 @@ void FieldReader::ReadScalar(const nlohmann::json& j, bool& v, const std::string
 }
 
 void FieldReader::ReadScalar(const nlohmann::json& j, int& v, const std::string& p) {
-    if (j.is_number_integer()) {
-        v = j.get<int>();
-    } else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) {
-        v = static_cast<int>(j.get<double>());
-    } else {
-        Fail(p, "expected a whole number");
-    }
+    if (std::string message = TemplateInt(j, v); !message.empty()) Fail(p, std::move(message));
 }
 
 void FieldReader::ReadScalar(const nlohmann::json& j, float& v, const std::string& p) {
-    if (!j.is_number()) return Fail(p, "expected a number");
-    v = j.get<float>();
+    if (std::string message = TemplateFloat(j, v); !message.empty()) Fail(p, std::move(message));
 }
 
 void FieldReader::ReadScalar(const nlohmann::json& j, double& v, const std::string& p) {
     if (!j.is_number()) return Fail(p, "expected a number");
+    if (!std::isfinite(j.get<double>())) return Fail(p, "expected a finite number");
     v = j.get<double>();
 }
 
@@ -53,11 +81,10 @@ bool FieldReader::ReadFloats(const nlohmann::json& j, float* out, size_t min, si
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            Fail(p + "/" + std::to_string(i), "expected a number");
+        if (std::string message = TemplateFloat(j[i], out[i]); !message.empty()) {
+            Fail(p + "/" + std::to_string(i), std::move(message));
             return false;
         }
-        out[i] = j[i].get<float>();
     }
     return true;
 }

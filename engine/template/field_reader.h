@@ -34,6 +34,11 @@ namespace bm {
 template <class E>
 struct EnumNames;
 
+// A template number for a field of type int or float. Empty when it fits; otherwise why not:
+// a value beyond the field's range would be undefined behaviour or reach physics as infinity.
+std::string TemplateInt(const nlohmann::json& j, int& out);
+std::string TemplateFloat(const nlohmann::json& j, float& out);
+
 namespace detail {
 template <class T>
 struct IsWeak : std::false_type {};
@@ -138,8 +143,11 @@ private:
                     return;
                 }
             Fail(p, "unknown name \"" + j.get<std::string>() + "\"");
-        } else if (j.is_number_integer()) {
-            value = static_cast<E>(j.get<int>());
+        } else if (j.is_number()) {
+            int number = 0;
+            if (std::string message = TemplateInt(j, number); !message.empty())
+                return Fail(p, std::move(message));
+            value = static_cast<E>(number);
         } else {
             Fail(p, "expected an enumeration name");
         }

@@ -95,9 +95,12 @@ private:
             o.tag_ = it->get<std::string>();
         }
         if (auto it = e.find("layer"); it != e.end()) {
-            int layer = it->is_number_integer() ? it->get<int>()
-                        : it->is_string()       ? Layers::NameToLayer(it->get<std::string>())
-                                                : -1;
+            int layer = -1;
+            if (it->is_number_integer()) {
+                if (!TemplateInt(*it, layer).empty()) layer = -1;
+            } else if (it->is_string()) {
+                layer = Layers::NameToLayer(it->get<std::string>());
+            }
             if (layer < 0 || layer >= Layers::kCount)
                 return Fail(p + "/layer", "expected a layer number or name"), false;
             o.layer_ = layer;
@@ -125,7 +128,9 @@ private:
         float rotation = o.transform_.localRotation();
         r("position", position)("rotation", rotation);
         if (auto it = t.find("scale"); it != t.end() && it->is_number()) {
-            float s = it->get<float>();
+            float s = 0;
+            if (std::string message = TemplateFloat(*it, s); !message.empty())
+                return Fail(p + "/scale", message), false;
             scale = {s, s, 1};
             nlohmann::json rest = t;
             rest.erase("scale");

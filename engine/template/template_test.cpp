@@ -55,6 +55,26 @@ protected:
         std::filesystem::create_directories((TempDir() / path).parent_path());
         std::ofstream(TempDir() / (path + ".json")) << json;
     }
+
+    // Each template is refused with one log line holding the expected text, leaving nothing.
+    struct Case {
+        const char* json;
+        const char* expected;
+    };
+    template <size_t N>
+    void ExpectRefusals(const Case (&cases)[N]) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.json);
+            Write("Broken/T", c.json);
+            Templates::ClearCache();
+            ClearLogs();
+            size_t before = World::Get().objectCount();
+            EXPECT_EQ(Templates::Instantiate("Broken/T"), nullptr);
+            EXPECT_EQ(World::Get().objectCount(), before) << "a refused template leaves nothing";
+            ASSERT_EQ(logs().size(), 1u);
+            EXPECT_NE(logs()[0].find(c.expected), std::string::npos) << logs()[0];
+        }
+    }
 };
 
 TEST_F(TemplateTest, FillsFieldsAndResolvesReferences) {
@@ -112,10 +132,6 @@ TEST_F(TemplateTest, IncludesAnotherTemplateWithOverrides) {
 }
 
 TEST_F(TemplateTest, RefusalsNameTheFileAndThePlaceInside) {
-    struct Case {
-        const char* json;
-        const char* expected;
-    };
     const Case cases[] = {
         {R"({"components": [{"type": "Nope"}]})",
          "Broken/T: /components/0/type: unknown component type Nope"},
@@ -137,18 +153,60 @@ TEST_F(TemplateTest, RefusalsNameTheFileAndThePlaceInside) {
         {R"({"children": [{"template": "Prefabs/Absent"}]})",
          "Broken/T: /children/0/template: template not found: Prefabs/Absent"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.json);
-        Write("Broken/T", c.json);
-        Templates::ClearCache();
-        ClearLogs();
-        size_t before = World::Get().objectCount();
-        EXPECT_EQ(Templates::Instantiate("Broken/T"), nullptr);
-        EXPECT_EQ(World::Get().objectCount(), before) << "a refused template leaves nothing";
-        ASSERT_EQ(logs().size(), 1u);
-        EXPECT_NE(logs()[0].find(c.expected), std::string::npos) << logs()[0];
-    }
+    ExpectRefusals(cases);
     EXPECT_EQ(awakes, 0);
+}
+
+// Numbers that do not fit their field would be undefined behaviour (an int from 1e10) or reach
+// physics as infinity (a float from 1e39): they refuse the template like any other wrong value.
+TEST_F(TemplateTest, NumbersOutsideTheirFieldsRangeAreRefused) {
+    const Case cases[] = {
+        {R"({"components": [{"type": "Probe", "count": 1e10}]})",
+         "Broken/T: /components/0/count: expected a whole number from -2147483648 to 2147483647"},
+        {R"({"components": [{"type": "Probe", "count": 10000000000}]})",
+         "Broken/T: /components/0/count: expected a whole number from"},
+        {R"({"components": [{"type": "Probe", "count": 18446744073709551615}]})",
+         "Broken/T: /components/0/count: expected a whole number from"},
+        {R"({"components": [{"type": "Probe", "count": -2147483649}]})",
+         "Broken/T: /components/0/count: expected a whole number from"},
+        {R"({"components": [{"type": "Probe", "numbers": [1, 3e9]}]})",
+         "Broken/T: /components/0/numbers/1: expected a whole number from"},
+        {R"({"components": [{"type": "Probe", "mood": 1e12}]})",
+         "Broken/T: /components/0/mood: expected a whole number from"},
+        {R"({"components": [{"type": "Probe", "speed": 1e39}]})",
+         "Broken/T: /components/0/speed: expected a finite number within the float range"},
+        {R"({"components": [{"type": "Probe", "offset": [0, -1e39]}]})",
+         "Broken/T: /components/0/offset/1: expected a finite number within the float range"},
+        {R"({"transform": {"position": [1e39, 0]}})",
+         "Broken/T: /transform/position/0: expected a finite number within the float range"},
+        {R"({"transform": {"rotation": 1e300}})",
+         "Broken/T: /transform/rotation: expected a finite number"},
+        {R"({"transform": {"scale": 1e39}})", "Broken/T: /transform/scale: expected a finite"},
+        {R"({"transform": {"scale": [1, 1e39]}})",
+         "Broken/T: /transform/scale/1: expected a finite"},
+        {R"({"layer": 4294967301})", "Broken/T: /layer: expected a layer number or name"},
+        {R"({"rect": {"anchoredPosition": [0, 1e39]}})",
+         "Broken/T: /rect: anchoredPosition/1: expected a finite"},
+        {R"({"rect": {"rotation": -1e39}})", "Broken/T: /rect: rotation: expected a finite"},
+        {R"({"rect": {"scale": [1, 1e39]}})", "Broken/T: /rect: scale/1: expected a finite"},
+        {R"({"components": [{"type": "VerticalLayoutGroup", "padding": [0, 0, 1e39, 0]}]})",
+         "Broken/T: /components/0/padding: 2: expected a finite"},
+        {R"({"components": [{"type": "Image", "border": [0, 1e39, 0, 0]}]})",
+         "Broken/T: /components/0/border: 1: expected a finite"},
+    };
+    ExpectRefusals(cases);
+
+    // The edges of each range still read.
+    Write("Prefabs/Edges", R"({"transform": {"position": [3.4e38, -3.4e38]},
+        "components": [{"type": "Probe", "count": -2147483648, "numbers": [2147483647, 2e9],
+                        "speed": -3.4e38}]})");
+    GameObject* o = Templates::Instantiate("Prefabs/Edges");
+    ASSERT_NE(o, nullptr);
+    auto* p = o->GetComponent<Probe>();
+    EXPECT_EQ(p->count, -2147483647 - 1);
+    EXPECT_EQ(p->numbers, (std::vector<int>{2147483647, 2000000000}));
+    EXPECT_FLOAT_EQ(p->speed, -3.4e38f);
+    EXPECT_FLOAT_EQ(o->transform().localPosition().x, 3.4e38f);
 }
 
 TEST_F(TemplateTest, SceneRootsNameObjectsUnderOtherRoots) {

@@ -59,16 +59,19 @@ void LayoutElement::Fields(FieldReader& f) {
 }
 
 void LayoutGroup::Fields(FieldReader& f) {
-    f.Custom(
-        "padding",
-        [this](const nlohmann::json& v, const std::string&,
-               std::vector<PendingReference>&) -> std::string {
-            if (!v.is_array() || v.size() != 4 ||
-                !std::all_of(v.begin(), v.end(), [](auto& n) { return n.is_number(); }))
-                return "expected [left, right, top, bottom]";
-            padding = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-            return "";
-        });
+    f.Custom("padding",
+             [this](const nlohmann::json& v, const std::string&,
+                    std::vector<PendingReference>&) -> std::string {
+                 if (!v.is_array() || v.size() != 4 ||
+                     !std::all_of(v.begin(), v.end(), [](auto& n) { return n.is_number(); }))
+                     return "expected [left, right, top, bottom]";
+                 float side[4];
+                 for (size_t i = 0; i < 4; ++i)
+                     if (std::string message = TemplateFloat(v[i], side[i]); !message.empty())
+                         return std::to_string(i) + ": " + message;
+                 padding = {side[0], side[1], side[2], side[3]};
+                 return "";
+             });
     f.Enum("childAlignment", childAlignment,
            {{"UpperLeft", TextAnchor::UpperLeft},
             {"UpperCenter", TextAnchor::UpperCenter},

@@ -205,19 +205,27 @@ void RegisterRectKey() {
         if (auto unknown = reader.UnknownNames(); !unknown.empty())
             return unknown[0] + ": unknown field";
         if (auto it = j.find("scale"); it != j.end()) {
+            float x = 0, y = 0;
             if (it->is_number()) {
-                float s = it->get<float>();
-                o.transform().SetLocalScale({s, s, 1});
+                if (std::string message = TemplateFloat(*it, x); !message.empty())
+                    return "scale: " + message;
+                y = x;
             } else if (it->is_array() && it->size() >= 2 && (*it)[0].is_number() &&
                        (*it)[1].is_number()) {
-                o.transform().SetLocalScale({(*it)[0].get<float>(), (*it)[1].get<float>(), 1});
+                for (size_t i = 0; i < 2; ++i)
+                    if (std::string message = TemplateFloat((*it)[i], i == 0 ? x : y);
+                        !message.empty())
+                        return "scale/" + std::to_string(i) + ": " + message;
             } else {
                 return "scale: expected a number or [x, y]";
             }
+            o.transform().SetLocalScale({x, y, 1});
         }
         if (auto it = j.find("rotation"); it != j.end()) {
-            if (!it->is_number()) return "rotation: expected a number";
-            o.transform().SetLocalRotation(it->get<float>());
+            float rotation = 0;
+            if (std::string message = TemplateFloat(*it, rotation); !message.empty())
+                return "rotation: " + message;
+            o.transform().SetLocalRotation(rotation);
         }
         return "";
     });

@@ -43,7 +43,8 @@ FieldReader::CustomParser FloatList(size_t count, float* out) {
         for (size_t i = 0; i < count; ++i) {
             if (!v[i].is_number())
                 return "expected a list of " + std::to_string(count) + " numbers";
-            out[i] = v[i].get<float>();
+            if (std::string message = TemplateFloat(v[i], out[i]); !message.empty())
+                return std::to_string(i) + ": " + message;
         }
         return "";
     };
