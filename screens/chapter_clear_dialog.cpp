@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/effects/add_coins_animation.h"
+#include "framework/effects/attention_pulse.h"
 #include "framework/events/event_name.h"
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
@@ -157,15 +158,8 @@ void ChapterClearDialog::PlayEntrance() {
 }
 
 void ChapterClearDialog::PulseVideoButton() {
-    Transform& t = watchVideoBtn->transform();
-    videoPulse = Sequence::Create();
-    videoPulse->AppendInterval(1.8f);
-    for (int k = 0; k < 2; ++k) {
-        videoPulse->Append(Tweens::Scale(t, 1.1f, 0.2f));
-        videoPulse->Append(Tweens::Scale(t, 1.0f, 0.2f));
-        videoPulse->AppendInterval(0.1f);
-    }
-    videoPulse->SetLoops(-1).SetUnscaledTime().SetLink(watchVideoBtn->gameObject());
+    videoPulse = AttentionPulse(watchVideoBtn->transform(), 1.8f);
+    videoPulse->SetUnscaledTime().SetLink(watchVideoBtn->gameObject());
 }
 
 void ChapterClearDialog::SetVideoState(bool ready) {

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/effects/attention_pulse.h"
 #include "framework/navigation/scene_navigator.h"
 #include "platform/platform_utils.h"
 
@@ -29,7 +30,7 @@ void SlideIn(RectTransform* box, float offset, bool outBack, const Object* link)
     slide->SetUnscaledTime().SetLink(link);
 }
 
-std::shared_ptr<Tween> PopIn(GameObject* object, float delay, float seconds) {
+std::shared_ptr<Tween> GrowIn(GameObject* object, float delay, float seconds) {
     if (!object) return nullptr;
     Transform& t = object->transform();
     t.SetLocalScale({0, 0, 1});
@@ -66,24 +67,17 @@ void NewMoreSolutionDialog::PlayEntrance() {
     if (auto fade = view.FadeInPanel(0.8f, 0.3f)) fade->SetLink(gameObject());
     SlideIn(view.normalContainer.Get(), kEntranceOffset, true, gameObject());
     SlideIn(view.buttonAreaContainer.Get(), -kEntranceOffset, false, gameObject());
-    if (auto ring = PopIn(countDownImage ? countDownImage->gameObject() : nullptr, 0.25f, 0.35f))
+    if (auto ring = GrowIn(countDownImage ? countDownImage->gameObject() : nullptr, 0.25f, 0.35f))
         ring->SetEase(Ease::OutBack);
-    PopIn(view.continueBtn ? view.continueBtn->gameObject() : nullptr, 1, 0.3f);
+    GrowIn(view.continueBtn ? view.continueBtn->gameObject() : nullptr, 1, 0.3f);
     GameObject* button = view.videoButton ? view.videoButton->gameObject() : nullptr;
-    if (auto pop = PopIn(button, 0, 0.3f)) {
+    if (auto pop = GrowIn(button, 0, 0.3f)) {
         Weak<GameObject> target(button);
         Weak<NewMoreSolutionDialog> self(this);
         pop->OnComplete([self, target] {
             if (!self || !target) return;
-            Transform& t = target->transform();
-            auto pulse = Sequence::Create();
-            pulse->AppendInterval(0.8f);
-            for (int k = 0; k < 2; ++k) {
-                pulse->Append(Tweens::Scale(t, 1.1f, 0.2f));
-                pulse->Append(Tweens::Scale(t, 1.0f, 0.2f));
-                pulse->AppendInterval(0.1f);
-            }
-            pulse->SetLoops(-1).SetUnscaledTime().SetLink(target.Get());
+            auto pulse = AttentionPulse(target->transform(), 0.8f);
+            pulse->SetUnscaledTime().SetLink(target.Get());
             self->sequence = pulse;
         });
     }

@@ -6,7 +6,7 @@
 #include "data/user_behavior_util.h"
 #include "data/user_strategy.h"
 #include "engine/core/game_object.h"
-#include "engine/resources/resources.h"
+#include "engine/core/world.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
@@ -32,7 +32,7 @@ void SetShown(GameObject* object, bool shown) {
 
 // A way out whose scene is not in the game yet stays hidden rather than dead.
 bool ChallengeListExists() {
-    return Resources::Exists("Scenes/ChallengeList", {".json"});
+    return World::Get().SceneExists("ChallengeList");
 }
 
 void SetSpriteIfFound(UiImage* image, const std::optional<std::string>& sprite) {

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
+#include "framework/effects/attention_pulse.h"
 #include "framework/events/event_name.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/navigation/transition_helper.h"
@@ -203,14 +204,8 @@ void WinPageDialog::PlayVideoButtonAnim(Button& button) {
     StopVideoButtonAnim();
     Transform& t = button.gameObject()->transform();
     t.SetLocalScale({1, 1, 1});
-    videoBtnAnim = Sequence::Create();
-    videoBtnAnim->AppendInterval(2);
-    for (int k = 0; k < 2; ++k) {
-        videoBtnAnim->Append(Tweens::Scale(t, 1.1f, 0.2f));
-        videoBtnAnim->Append(Tweens::Scale(t, 1.0f, 0.2f));
-        videoBtnAnim->AppendInterval(0.1f);
-    }
-    videoBtnAnim->SetLoops(-1).SetLink(button.gameObject());
+    videoBtnAnim = AttentionPulse(t, 2);
+    videoBtnAnim->SetLink(button.gameObject());
 }
 
 void WinPageDialog::StopVideoButtonAnim() {
