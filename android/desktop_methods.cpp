@@ -264,7 +264,19 @@ void DesktopSide::Install() {
             return kNone;
         });
 
-    // Account and cloud save: the "cloud" is a file of the data folder.
+    // The store has nothing to hand back that the entitlement queries do not already answer.
+    On(A, "restorePurchases", [this](const JavaArgs&) {
+        std::string owned;
+        for (auto [key, name] :
+             {std::pair{"remove_ads", "no ads"}, std::pair{"superior_bundle", "bundle"},
+              std::pair{"weekly_subscription", "VIP"}})
+            if (Switch(key)) owned += (owned.empty() ? "" : ", ") + std::string(name);
+        overlay_.Toast(owned.empty() ? "No purchases to restore" : "Restored: " + owned);
+        return kNone;
+    });
+
+    // Account and cloud save: the "cloud" is a folder beside the data folder, so a fresh data
+    // folder on the same machine finds what was uploaded, as a new phone would.
     On(A, "isFbConnected", switchAnswer("fb_connected", false));
     On(A, "connectFb", [this](const JavaArgs&) {
         SetSwitch("fb_connected", true);
@@ -272,15 +284,15 @@ void DesktopSide::Install() {
         return kNone;
     });
     On(A, "uploadRecordData", [this](const JavaArgs& a) {
-        std::ofstream out(config_.dataDir / "cloud_record.json", std::ios::trunc);
-        out << Text(a, 0);
-        bool ok = static_cast<bool>(out.flush());
+        bool ok = WriteCloudRecord(Text(a, 0));
         AndroidSide::SendMessage(kDataSyncObject, "OnUploadComplete", ok ? "1" : "0",
                                  kAdLoadSeconds);
         return kNone;
     });
     On(A, "loadRecordData", [this](const JavaArgs&) {
-        auto text = ReadFile(config_.dataDir / "cloud_record.json");
+        auto text = ReadFile(CloudRecordFile());
+        // A record uploaded before the cloud moved out of the data folder is still the player's.
+        if (!text) text = ReadFile(config_.dataDir / kCloudRecordFile);
         AndroidSide::SendMessage(kDataSyncObject, "OnLoadComplete", text.value_or(""),
                                  kAdLoadSeconds);
         return kNone;

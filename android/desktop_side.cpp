@@ -179,6 +179,17 @@ bool DesktopSide::InsideDataDir(const std::filesystem::path& file) const {
     return !rel.empty() && *rel.begin() != "..";
 }
 
+std::filesystem::path DesktopSide::CloudRecordFile() const {
+    return config_.dataDir.parent_path() / "brightmoss-cloud" / kCloudRecordFile;
+}
+
+bool DesktopSide::WriteCloudRecord(const std::string& record) const {
+    std::string error;
+    if (WriteFileAtomically(CloudRecordFile(), record, &error)) return true;
+    Log::Warning("android side: cannot upload the cloud record: " + error);
+    return false;
+}
+
 void DesktopSide::CopyToExports(const std::string& file) {
     if (file.empty()) return;
     std::filesystem::path source(file);

@@ -66,6 +66,10 @@ private:
     nlohmann::json RemoteConfig() const;
     void CopyToExports(const std::string& file);
     bool InsideDataDir(const std::filesystem::path& file) const;
+    // The account's cloud copy of the progress record: brightmoss-cloud beside the data folder.
+    static constexpr const char* kCloudRecordFile = "cloud_record.json";
+    std::filesystem::path CloudRecordFile() const;
+    bool WriteCloudRecord(const std::string& record) const;
 
     void LoadAd(int viewId);
     void ShowAd(int viewId);

@@ -44,6 +44,10 @@ void PaymentController::PaySubscription() {
     StartLoading();
 }
 
+void PaymentController::RestorePurchases() {
+    PlatformUtils::RestorePurchases();
+}
+
 void PaymentController::PaymentSuccess(const std::string& productId) {
     EndLoading();
     Reg::Get().EventDispatcher.DispatchEventWith(EventName::PAYMENT_SUCCESSED, productId);

@@ -28,7 +28,8 @@ public:
     void PayNoAds();
     void PayShopSuperiorBundle();
     void PaySubscription();
-    void RestorePurchases() {}
+    // No panel: the store answers with its own notice, not with a message.
+    void RestorePurchases();
     static std::string GetSuperiouBundleSku(bool isFromShop) {
         return isFromShop ? "shop_superior_bundle" : "superior_bundle";
     }

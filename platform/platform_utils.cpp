@@ -119,6 +119,9 @@ void PlatformUtils::PayRemoveAds() {
 void PlatformUtils::PaySuperiorBundle() {
     Tell(Activity(), "paySuperiorBundle", {VerifyFlag()});
 }
+void PlatformUtils::RestorePurchases() {
+    Tell(Activity(), "restorePurchases", {});
+}
 void PlatformUtils::PayNoAds() {
     Tell(Activity(), "payNoAds", {VerifyFlag()});
 }

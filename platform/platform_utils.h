@@ -37,7 +37,9 @@ public:
     static void PayNoAds();
     static void PayShopSuperiorBundle();
     static void PaySubscription();
-    static void RestorePurchases() {}
+    // Asks the store to restore what was bought; owned items are read anew at every use, so
+    // the answer is only the store's own notice.
+    static void RestorePurchases();
     // Whether a purchase can be answered at all: the main activity is bound.
     static bool IsStoreAvailable();
 

@@ -80,7 +80,7 @@ std::vector<Row> Rows(const std::string& persistent) {
         {"PayNoAds", Does(PU::PayNoAds), none, A, "payNoAds", {"0"}, none, none},
         {"PayShopSuperiorBundle", Does(PU::PayShopSuperiorBundle), none, A, "payShopSuperiorBundle", {"0"}, none, none},
         {"PaySubscription", Does(PU::PaySubscription), none, A, "paySubscription", {"0"}, none, none},
-        {"RestorePurchases", Does(PU::RestorePurchases), none, nullptr, nullptr, e, none, none},
+        {"RestorePurchases", Does(PU::RestorePurchases), none, A, "restorePurchases", e, none, none},
         // Entitlements and switches.
         {"IsAdFreeUser", Returns(PU::IsAdFreeUser), false, A, "getRemoveAdsUnlocked", e, true, true},
         {"IsSuperiorBundleUnlocked", Returns(PU::IsSuperiorBundleUnlocked), false, A, "isSuperiorBundleUnlocked", e, true, true},

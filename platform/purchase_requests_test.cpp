@@ -146,12 +146,11 @@ TEST_F(PurchaseRequestsTest, WithoutAnAndroidSideAPurchaseLeavesNoPanelBehind) {
     EXPECT_EQ(CallsOf("buyInk")[0]["bound"], false);
 }
 
-TEST_F(PurchaseRequestsTest, RestoringDoesNothingAndTheBundleSkuFollowsItsSource) {
+TEST_F(PurchaseRequestsTest, RestoringAsksTheStoreWithoutAPanelAndTheBundleSkuFollowsItsSource) {
     StartAndroidSide(android::Mode::Desktop);
-    size_t calls = Calls().size();
     Payment()->RestorePurchases();
-    EXPECT_EQ(Calls().size(), calls);
-    EXPECT_FALSE(PanelShown());
+    EXPECT_EQ(CallsOf("restorePurchases").size(), 1u);
+    EXPECT_FALSE(PanelShown()) << "the store answers with a notice, never with a message";
     EXPECT_EQ(PaymentController::GetSuperiouBundleSku(true), "shop_superior_bundle");
     EXPECT_EQ(PaymentController::GetSuperiouBundleSku(false), "superior_bundle");
 }
@@ -174,7 +173,7 @@ TEST_F(PurchaseRequestsTest, CloudSaveUploadsTheRecordAndLoadsItBackUnderThePane
     EXPECT_EQ(CallsOf("uploadRecordData")[0]["args"], json::array({R"({"passed_level":12})"}));
     StepSeconds(1);
     EXPECT_FALSE(PanelShown());
-    std::ifstream cloud(DataDir() / "cloud_record.json");
+    std::ifstream cloud(TempDir() / "brightmoss-cloud" / "cloud_record.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cloud), {}), R"({"passed_level":12})");
 
     monitor->LoadRecordData();

@@ -1,19 +1,61 @@
 #pragma once
-// The classic home page: its play button starts the current level; when the app was launched
-// from a reward notification, the page shows that reward once.
+// The classic home page: a blinking tap-to-start over the play control, the challenge entry with
+// its news badge, the coin counter, the cosmetics shop, settings and bundle buttons; when the app
+// was launched from a reward notification, the page shows that reward once.
 
+#include <memory>
+#include <string>
+
+#include "engine/core/object.h"
+#include "framework/events/app_event.h"
 #include "framework/navigation/base_page_controller.h"
 
 namespace bm {
 
+class GameObject;
+class Sequence;
+class Text;
+class UiImage;
+
 class HomeController : public BasePageController {
 public:
-    void Start() override;
+    Weak<Text> tapToStartText;
+    Weak<GameObject> challengeButton;
+    Weak<Text> challengeInfoText;
+    Weak<UiImage> challengeIcon;
+    Weak<UiImage> badge;
+    Weak<UiImage> badgeNewLevel;
+    Weak<GameObject> shopButton;
+    Weak<GameObject> removeAdButton;
+    Weak<Text> cointText;
 
-    void OnPlayButtonClick();
+    static HomeController* Instance() { return instance_.Get(); }
+
+    void Fields(FieldReader& f) override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnStartClick();
+    void OnSettingsClicked();
+    void OnBottleShopClicked();
+    void OnRemoveAdsClicked();
+    void OnInkButtonClicked();
+    void OnChallengeClicked();
+    void OnStartGame(const AppEvent<>& e);
+
+    void PlayTapButtonAnim();
+    void SetRedDots();
+    void PlayRedDotAnim(UiImage& image);
+    void StopRedDotAnim();
+    void SetChallengeInfo();
 
 private:
     void ShowNotifiedReward();
+
+    std::shared_ptr<Sequence> redDotAnim;
+    std::shared_ptr<Sequence> blinkAnim;
+    bool listening_ = false;
+    static inline Weak<HomeController> instance_;
 };
 
 }  // namespace bm

@@ -19,6 +19,8 @@
 #include "screens/new_more_solution_dialog.h"
 #include "screens/pass_level_reminder_dialog.h"
 #include "screens/pause_dialog.h"
+#include "screens/settings_controller.h"
+#include "screens/switch.h"
 #include "screens/unlock_chapter_dialog.h"
 #include "screens/win_page_dialog.h"
 
@@ -105,12 +107,37 @@ void RegisterChapterScreens() {
     MethodBindings::Register<U>(U::kName, "OnCoinButtonClick", &U::OnCoinButtonClick);
 }
 
+// The classic home page and the settings page.
+void RegisterHomeAndSettings() {
+    using H = HomeController;
+    ComponentRegistry::Register<H>("HomeController");
+    for (auto [name, method] : {std::pair{"OnStartClick", &H::OnStartClick},
+                                std::pair{"OnSettingsClicked", &H::OnSettingsClicked},
+                                std::pair{"OnBottleShopClicked", &H::OnBottleShopClicked},
+                                std::pair{"OnRemoveAdsClicked", &H::OnRemoveAdsClicked},
+                                std::pair{"OnInkButtonClicked", &H::OnInkButtonClicked},
+                                std::pair{"OnChallengeClicked", &H::OnChallengeClicked}})
+        MethodBindings::Register<H>("HomeController", name, method);
+
+    ComponentRegistry::Register<Switch>("Switch");
+    using S = SettingsController;
+    ComponentRegistry::Register<S>("SettingsController");
+    for (auto [name, method] : {std::pair{"OnLangClicked", &S::OnLangClicked},
+                                std::pair{"OnRestoreClicked", &S::OnRestoreClicked},
+                                std::pair{"OnFBConnectClicked", &S::OnFBConnectClicked},
+                                std::pair{"OnSaveDataClicked", &S::OnSaveDataClicked},
+                                std::pair{"OnLoadDataClicked", &S::OnLoadDataClicked},
+                                std::pair{"OnContactClicked", &S::OnContactClicked},
+                                std::pair{"OnRateClicked", &S::OnRateClicked},
+                                std::pair{"OnShareClicked", &S::OnShareClicked},
+                                std::pair{"OnBackClicked", &S::OnBackClicked}})
+        MethodBindings::Register<S>("SettingsController", name, method);
+}
+
 }  // namespace
 
 void RegisterScreensComponents() {
-    ComponentRegistry::Register<HomeController>("HomeController");
-    MethodBindings::Register<HomeController>("HomeController", "OnPlayButtonClick",
-                                             &HomeController::OnPlayButtonClick);
+    RegisterHomeAndSettings();
     RegisterInLevelDialogs();
 
     ComponentRegistry::Register<WinPageDialog>("WinPageDialog");
