@@ -28,6 +28,7 @@
 #include "platform/analytics_helper.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
+#include "rewards/float_coin_gift.h"
 #include "rewards/shop_dialog.h"
 #include "screens/level_flags.h"
 
@@ -55,6 +56,7 @@ void HomeController::Fields(FieldReader& f) {
                                                                                   challengeIcon);
     f("badge", badge)("badgeNewLevel", badgeNewLevel);
     f("shopButton", shopButton)("removeAdButton", removeAdButton)("cointText", cointText);
+    f("floatCoinGift", floatCoinGift);
 }
 
 void HomeController::Start() {
@@ -96,6 +98,7 @@ void HomeController::Start() {
     if (cointText)
         if (auto* counter = cointText->gameObject()->GetComponent<CoinSetter>())
             counter->SetPageName("home");
+    if (floatCoinGift && UserStrategy::IsShowFloatCoin()) floatCoinGift->StartAnim();
 }
 
 void HomeController::OnDestroy() {

@@ -12,6 +12,7 @@
 
 namespace bm {
 
+class FloatCoinGift;
 class GameObject;
 class Sequence;
 class Text;
@@ -28,6 +29,7 @@ public:
     Weak<GameObject> shopButton;
     Weak<GameObject> removeAdButton;
     Weak<Text> cointText;
+    Weak<FloatCoinGift> floatCoinGift;
 
     static HomeController* Instance() { return instance_.Get(); }
 
