@@ -1,6 +1,7 @@
 #include "stage/stage_components.h"
 
 #include "engine/template/component_registry.h"
+#include "engine/template/method_bindings.h"
 #include "framework/effects/play_button.h"
 #include "stage/booster_button.h"
 #include "stage/flappy_surprise.h"
@@ -24,6 +25,8 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<HeartCountSetter>("HeartCountSetter");
     ComponentRegistry::Register<AdjustHearCountPerTouch>("AdjustHearCountPerTouch");
     ComponentRegistry::Register<StageUpgradeMsg>("StageUpgradeMsg");
+    MethodBindings::Register<StageUpgradeMsg>("StageUpgradeMsg", "OnOkButtonClick",
+                                              &StageUpgradeMsg::OnOkButtonClick);
     ComponentRegistry::Register<StageUpgradeAnim>("StageUpgradeAnim");
     ComponentRegistry::Register<StageLightsFrameController2>("StageLightsFrameController2");
     ComponentRegistry::Register<StageLightsFrameController>("StageLightsFrameController");
