@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/reg.h"
 #include "stage/stick_upgrade_manager.h"
+#include "stage/welcome_back_stage_dialog.h"
 
 namespace bm {
 
@@ -40,9 +41,7 @@ void HeartCountSetter::OnDestroy() {
 }
 
 std::string HeartCountSetter::FansText(float fans) {
-    if (fans > 1000000000.0f) return Format("{0:#,##0.#}M", fans / 1000000.0f);
-    if (fans > 1000000.0f) return Format("{0:#,##0.#}K", fans / 1000.0f);
-    return Format("{0:n0}", fans);
+    return WelcomeBackStageDialog::ConvertHeartsAmountToString(fans);
 }
 
 void HeartCountSetter::UpdateHeartCount() {
