@@ -6,6 +6,7 @@
 #include "stage/booster_button.h"
 #include "stage/flappy_surprise.h"
 #include "stage/heart_count_setter.h"
+#include "stage/play_game_guide_dialog.h"
 #include "stage/spot_light.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_lights_frame_controller.h"
@@ -34,6 +35,9 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<RotationPivot>("RotationPivot");
     ComponentRegistry::Register<FlappySurprise>("FlappySurprise");
     ComponentRegistry::Register<StageScene>("StageScene");
+    ComponentRegistry::Register<PlayGameGuideDialog>("PlayGameGuideDialog");
+    MethodBindings::Register<PlayGameGuideDialog>("PlayGameGuideDialog", "OnPlayButtonClicked",
+                                                  &PlayGameGuideDialog::OnPlayButtonClicked);
 
     // The home play button lights up while the coins buy no stage upgrade.
     PlayButton::stageUpgrades = []() -> std::optional<PlayButton::AffordableUpgrades> {

@@ -16,11 +16,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "stage/booster_button.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_fans.h"
+#include "stage/stage_purchase.h"
 #include "stage/stage_upgrade_msg.h"
 #include "stage/testing/stage_fixture.h"
 #include "stage/touch_screen_effects.h"
@@ -285,6 +287,31 @@ TEST_F(StageSceneTest, ReachingTheNextVenueAnnouncesItAndOkBuildsItUnderTheFlash
     // The bar starts again at the new venue.
     auto* fill = GameObject::Find("StagePanel/Progress/Fill")->GetComponent<RectTransform>();
     EXPECT_LT(fill->size().x, 40);
+}
+
+TEST_F(StageSceneTest, TooFewCoinsSendThePlayerIntoTheCurrentLevel) {
+    Open();
+    SetCoins(1);
+    ASSERT_EQ(StagePurchase::Buy(Store(), false), StagePurchase::Result::TooFewCoins);
+    std::vector<std::string> loaded;
+    World::Get().SetSceneLoader([](const std::string&) { return true; },
+                                [&loaded](const std::string& name) {
+                                    loaded.push_back(name);
+                                    return true;
+                                });
+    ASSERT_NE(DialogUtil::ShowDialog("PlayGameGuideDialog"), nullptr);
+    StepSeconds(0.6f);
+    ASSERT_TRUE(CPlayerPrefs::IsFirstTimePlay());
+    float fans = GameRecord::HeartCount();
+    Tap(540, 1190);  // its Play button
+    Step(2);
+    EXPECT_FALSE(Dialog::HasDialogShowing());
+    EXPECT_FLOAT_EQ(GameRecord::HeartCount(), fans);  // a tap on the dialog is not a stage tap
+    EXPECT_FALSE(CPlayerPrefs::IsFirstTimePlay());
+    EXPECT_TRUE(Reg::Get().isRecordUserBehavior);
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back(),
+              "Level" + std::to_string(GameRecord::GetRealLevelId(GameRecord::CurrentLevel())));
 }
 
 TEST_F(StageSceneTest, CountedStepsRaiseCheersAndSwipesPayByDistance) {
