@@ -123,6 +123,10 @@ TEST_F(StageSceneTest, TapsPayTheFansPerTapOnceATenthOfASecondAndReachTheDisk) {
     int passive = static_cast<int>((Time::time() - start) / 2.0);
     EXPECT_NEAR(GameRecord::HeartCount(), perTap * static_cast<float>(20 + passive), 1e-3f);
     EXPECT_EQ(FanText(), Format("{0:n0}", GameRecord::HeartCount()));
+    // The bar towards the next venue: 20 wide at its start, its full width at the threshold.
+    auto* fill = GameObject::Find("StagePanel/Progress/Fill")->GetComponent<RectTransform>();
+    float part = GameRecord::HeartCount() / static_cast<float>(Store().GetStageLevels()[1].hearts);
+    EXPECT_NEAR(fill->size().x, 20 + part * (760 - 20), 1);
 
     // A second finger within a tenth of a second shows its effect but earns nothing.
     float before = GameRecord::HeartCount();
