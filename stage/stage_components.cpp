@@ -1,12 +1,51 @@
 #include "stage/stage_components.h"
 
 #include "engine/template/component_registry.h"
+#include "engine/template/method_bindings.h"
+#include "framework/effects/play_button.h"
+#include "stage/booster_button.h"
+#include "stage/flappy_surprise.h"
+#include "stage/heart_count_setter.h"
+#include "stage/play_game_guide_dialog.h"
+#include "stage/spot_light.h"
+#include "stage/stage_controller.h"
+#include "stage/stage_lights_frame_controller.h"
+#include "stage/stage_scene.h"
+#include "stage/stage_upgrade_anim.h"
+#include "stage/stage_upgrade_msg.h"
 #include "stage/stick_upgrade_manager.h"
+#include "stage/touch_screen_effects.h"
 
 namespace bm {
 
 void RegisterStageComponents() {
     ComponentRegistry::Register<StickUpgradeManager>("StickUpgradeManager");
+    ComponentRegistry::Register<StageController>("StageController");
+    ComponentRegistry::Register<TouchScreenEffects>("TouchScreenEffects");
+    ComponentRegistry::Register<BoosterButton>("BoosterButton");
+    ComponentRegistry::Register<HeartCountSetter>("HeartCountSetter");
+    ComponentRegistry::Register<AdjustHearCountPerTouch>("AdjustHearCountPerTouch");
+    ComponentRegistry::Register<StageUpgradeMsg>("StageUpgradeMsg");
+    MethodBindings::Register<StageUpgradeMsg>("StageUpgradeMsg", "OnOkButtonClick",
+                                              &StageUpgradeMsg::OnOkButtonClick);
+    ComponentRegistry::Register<StageUpgradeAnim>("StageUpgradeAnim");
+    ComponentRegistry::Register<StageLightsFrameController2>("StageLightsFrameController2");
+    ComponentRegistry::Register<StageLightsFrameController>("StageLightsFrameController");
+    ComponentRegistry::Register<SpotLight>("SpotLight");
+    ComponentRegistry::Register<RotationPivot>("RotationPivot");
+    ComponentRegistry::Register<FlappySurprise>("FlappySurprise");
+    ComponentRegistry::Register<StageScene>("StageScene");
+    ComponentRegistry::Register<PlayGameGuideDialog>("PlayGameGuideDialog");
+    MethodBindings::Register<PlayGameGuideDialog>("PlayGameGuideDialog", "OnPlayButtonClicked",
+                                                  &PlayGameGuideDialog::OnPlayButtonClicked);
+
+    // The home play button lights up while the coins buy no stage upgrade.
+    PlayButton::stageUpgrades = []() -> std::optional<PlayButton::AffordableUpgrades> {
+        StickUpgradeManager* store = StickUpgradeManager::Instance();
+        if (!store) return std::nullopt;
+        return PlayButton::AffordableUpgrades{store->GetStickUpgradeCount(),
+                                              store->GetItemUpgradeCount()};
+    };
 }
 
 }  // namespace bm

@@ -66,7 +66,9 @@ protected:
     }
     static void CollectTemplateKeys(const nlohmann::json& j, std::set<std::string>& keys) {
         if (j.is_object()) {
-            if (j.value("type", "") == "LocalizedText" && j.contains("localizedKey"))
+            // Configuration records carry numeric "type" fields too.
+            auto type = j.find("type");
+            if (type != j.end() && *type == "LocalizedText" && j.contains("localizedKey"))
                 keys.insert(j["localizedKey"].get<std::string>());
             for (auto& [name, value] : j.items()) CollectTemplateKeys(value, keys);
         } else if (j.is_array()) {

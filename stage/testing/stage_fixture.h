@@ -1,0 +1,77 @@
+#pragma once
+// The data fixture for the stage: the game's assets and data started, the preference store on a
+// file in the test's folder (so a restart can read back what reached the disk), and helpers to
+// make a stage store or load the Stage scene and tap on it.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/game_record.h"
+#include "data/testing/data_fixture.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
+#include "rewards/rewards_components.h"
+#include "stage/stick_upgrade_manager.h"
+
+namespace bm {
+
+class StageFixture : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        RegisterRewardsComponents();  // the stage's coin counter
+        PlayerPrefs::Open(PrefsFile());
+    }
+    void TearDown() override {
+        PlayerPrefs::OpenInMemory();
+        DataFixture::TearDown();
+    }
+
+    std::filesystem::path PrefsFile() { return TempDir() / "stage-prefs.json"; }
+
+    // Game data up, as the splash brings it.
+    void StartGame() { GameDataStartup::Run(); }
+
+    // A crash and a new launch: what was not flushed is gone; the data starts again. The
+    // caller makes the scene objects anew.
+    void Relaunch() {
+        PlayerPrefs::Open(PrefsFile());
+        GameDataStartup::ResetForTests();
+        GameDataStartup::Run();
+    }
+
+    // A number of the store file as it stands on disk; null when it is not there.
+    nlohmann::json OnDisk(const std::string& key) {
+        std::ifstream in(PrefsFile());
+        if (!in) return nullptr;
+        nlohmann::json file = nlohmann::json::parse(in, nullptr, false);
+        for (const char* group : {"ints", "floats"})
+            if (file.contains(group) && file[group].contains(key)) return file[group][key];
+        return nullptr;
+    }
+
+    StickUpgradeManager* MakeStore(const std::string& config = "Config/stage_config") {
+        GameObject* object = GameObject::Create("StageStore");
+        object->SetActive(false);  // the configuration is named before the store wakes
+        auto* store = object->AddComponent<StickUpgradeManager>();
+        store->config = config;
+        object->SetActive(true);
+        return store;
+    }
+
+    void SetCoins(float coins) { GameRecord::SetCoinsVolume(coins); }
+
+    // A tap at a reference pixel of the 1080 x 1920 screen, then frames until the next tap pays.
+    void Tap(float x = 540, float y = 1100) {
+        TouchDown(x, y);
+        Step(2);
+        TouchUp(x, y);
+        Step(6);
+    }
+};
+
+}  // namespace bm
