@@ -5,6 +5,14 @@
 #include "rewards/coin_setter.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
+// Cosmetics shop, offers and reward notices.
+#include "rewards/bottle_shop_item.h"
+#include "rewards/button_press_observers.h"
+#include "rewards/daily_reward_coins_dialog.h"
+#include "rewards/ink_bottles_shop_dialog.h"
+#include "rewards/remove_ads_button.h"
+#include "rewards/superior_bundle_dialog.h"
+#include "rewards/vip_daily_reward_dialog.h"
 
 namespace bm {
 
@@ -21,6 +29,33 @@ void RegisterRewardsComponents() {
                                          &ShopDialog::OnSuperBundleButtonClick);
     MethodBindings::Register<ShopDialog>("ShopDialog", "onValueChanged",
                                          &ShopDialog::onValueChanged);
+
+    // Cosmetics shop, offers and reward notices.
+    ComponentRegistry::Register<BottleShopItem>("BottleShopItem");
+    ComponentRegistry::Register<InkBottlesShopDialog>("InkBottlesShopDialog");
+    MethodBindings::Register<InkBottlesShopDialog>("InkBottlesShopDialog", "OnCloseClicked",
+                                                   &InkBottlesShopDialog::OnCloseClicked);
+    MethodBindings::Register<InkBottlesShopDialog>("InkBottlesShopDialog", "OnValueChanged",
+                                                   &InkBottlesShopDialog::OnValueChanged);
+    ComponentRegistry::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog");
+    MethodBindings::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog",
+                                                     "OnCollectButtonClick",
+                                                     &DailyRewardCoinsDialog::OnCollectButtonClick);
+    MethodBindings::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog", "OnCloseClicked",
+                                                     &DailyRewardCoinsDialog::OnCloseClicked);
+    ComponentRegistry::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog");
+    MethodBindings::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog", "OnCollectButtonClick",
+                                                   &VIPDailyRewardDialog::OnCollectButtonClick);
+    MethodBindings::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog", "OnCloseClicked",
+                                                   &VIPDailyRewardDialog::OnCloseClicked);
+    ComponentRegistry::Register<SuperiorBundleDialog>("SuperiorBundleDialog");
+    MethodBindings::Register<SuperiorBundleDialog>("SuperiorBundleDialog", "OnCloseClicked",
+                                                   &SuperiorBundleDialog::OnCloseClicked);
+    MethodBindings::Register<SuperiorBundleDialog>("SuperiorBundleDialog", "OnPayButtonClick",
+                                                   &SuperiorBundleDialog::OnPayButtonClick);
+    ComponentRegistry::Register<RemoveAdsButton>("RemoveAdsButton");
+    ComponentRegistry::Register<VIPButtonObserver>("VIPButtonObserver");
+    ComponentRegistry::Register<VideoButtonObserver>("VideoButtonObserver");
 }
 
 }  // namespace bm
