@@ -67,7 +67,7 @@ TEST_F(CosmeticsShopTest, GridHoldsTheBallsAFullEmptyRowThenTheInksAndPausesPlay
     EXPECT_TRUE(items[27]->IsBlankItem());
     for (int i = 28; i < 34; ++i) EXPECT_TRUE(items[i]->IsInkBottle()) << i;
     // The colour title sits in the empty row, 13 rows below the first.
-    EXPECT_FLOAT_EQ(shop->ColorTitleTopMargin(), 13 * 490.0f);
+    EXPECT_FLOAT_EQ(shop->ColorTitleTopMargin(), 13 * 500.0f);
 
     BottleShopItem* plain = Cell(shop, true, static_cast<int>(BallType::Ball));
     ASSERT_NE(plain, nullptr);
@@ -79,7 +79,8 @@ TEST_F(CosmeticsShopTest, GridHoldsTheBallsAFullEmptyRowThenTheInksAndPausesPlay
     EXPECT_FALSE(fire->isPaid());
     EXPECT_TRUE(Shown(fire->videoButton));
     EXPECT_EQ(fire->coinText->text, "4000");
-    EXPECT_FALSE(fire->bottleImage->gameObject()->activeSelf());  // its flames show instead
+    EXPECT_EQ(fire->bottleImage->sprite, BallManager::GetBallSprite(BallType::Ball_Fire));
+    EXPECT_TRUE(fire->bottleImage->gameObject()->activeSelf());
     BottleShopItem* red = Cell(shop, false, static_cast<int>(InkColorType::Red));
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->bottleImage->sprite, "Images/Bottles/ic_bottle_red");

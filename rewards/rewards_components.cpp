@@ -9,6 +9,7 @@
 #include "rewards/bottle_shop_item.h"
 #include "rewards/button_press_observers.h"
 #include "rewards/daily_reward_coins_dialog.h"
+#include "rewards/gift_remind_dialog.h"
 #include "rewards/ink_bottles_shop_dialog.h"
 #include "rewards/remove_ads_button.h"
 #include "rewards/superior_bundle_dialog.h"
@@ -43,6 +44,11 @@ void RegisterRewardsComponents() {
                                                      &DailyRewardCoinsDialog::OnCollectButtonClick);
     MethodBindings::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog", "OnCloseClicked",
                                                      &DailyRewardCoinsDialog::OnCloseClicked);
+    ComponentRegistry::Register<GiftRemindDialog>("GiftRemindDialog");
+    MethodBindings::Register<GiftRemindDialog>("GiftRemindDialog", "OnPositiveButtonClick",
+                                               &GiftRemindDialog::OnPositiveButtonClick);
+    MethodBindings::Register<GiftRemindDialog>("GiftRemindDialog", "OnCloseClicked",
+                                               &GiftRemindDialog::OnCloseClicked);
     ComponentRegistry::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog");
     MethodBindings::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog", "OnCollectButtonClick",
                                                    &VIPDailyRewardDialog::OnCollectButtonClick);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ball_manager.h"
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
 #include "engine/core/log.h"
@@ -9,6 +10,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
+#include "rewards/gift_remind_dialog.h"
 #include "screens/level_flags.h"
 
 namespace bm {
@@ -20,9 +22,22 @@ void HomeController::Start() {
 void HomeController::ShowNotifiedReward() {
     std::string tag = PlatformUtils::GetRewardNotifyTag();
     const char* dialog = nullptr;
-    if (tag == "coin" || tag == "ball")
-        dialog = "GiftRemindDialog";
-    else if (tag == "scratcherCard")
+    if (tag == "coin" || tag == "ball") {
+        Dialog* shown =
+            tag == "coin"
+                ? DialogUtil::ShowDialogWithContext(
+                      GiftRemindDialog::kName,
+                      GiftRemindDialogContext(GiftType::Coin_200, 200, false, true, ""))
+                : DialogUtil::ShowDialogWithContext(
+                      GiftRemindDialog::kName,
+                      GiftRemindDialogContext(
+                          GiftType::Ball, BallManager::Instance().GetRandomBallType(), true, ""));
+        if (!shown)
+            Log::Warning("reward notification \"" + tag + "\" has no reward dialog to show");
+        Reg::Get().isFromRewardNotify = true;
+        return;
+    }
+    if (tag == "scratcherCard")
         dialog = "ScratcherCardDialog";
     else if (tag == "spin" || tag == "chest")
         dialog = "SpinRewardDialog";
