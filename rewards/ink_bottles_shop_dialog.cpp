@@ -18,6 +18,7 @@
 #include "framework/sound/sound_helper.h"
 #include "platform/platform_utils.h"
 #include "rewards/bottle_shop_item.h"
+#include "rewards/scene_skins.h"
 #include "rewards/shop_dialog.h"
 
 namespace bm {
@@ -164,10 +165,7 @@ void InkBottlesShopDialog::OnVideoButtonClick(BottleShopItem* cell) {
 }
 
 SceneSkinManager* InkBottlesShopDialog::Skins() {
-    if (SceneSkinManager* manager = SceneSkinManager::Instance()) return manager;
-    GameObject* standIn = GameObject::Create("SceneSkinManager");
-    standIn->transform().SetParent(&transform(), false);
-    return standIn->AddComponent<SceneSkinManager>();
+    return &SceneSkinsFor(*this);
 }
 
 SceneSkinType InkBottlesShopDialog::CurrentTheme() {

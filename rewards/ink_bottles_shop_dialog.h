@@ -77,8 +77,6 @@ private:
     void UpdateCandyThemeInfo(bool selected);
     void UpdateRow(SceneSkinType type, bool selected, Button* select, Button* cost,
                    Button* selectedMark);
-    // The scene's theme manager; scenes without one get a stand-in that lives with the shop so
-    // that a choice made there is stored all the same.
     SceneSkinManager* Skins();
     SceneSkinType CurrentTheme();
 

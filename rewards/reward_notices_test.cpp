@@ -14,9 +14,9 @@
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
-#include "rewards/bundle_purchase.h"
 #include "rewards/daily_reward_coins_dialog.h"
 #include "rewards/notice_coins.h"
+#include "rewards/offer_purchase.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/superior_bundle_dialog.h"
 #include "rewards/testing/rewards_fixture.h"
@@ -52,13 +52,13 @@ protected:
         RewardsFixture::SetUp();
         prefsFile_ = TempDir() / "prefs.json";
         PlayerPrefs::Open(prefsFile_);
-        BundlePurchase::Drop();
+        OfferPurchase::Drop();
         VipStickman::unlock = [] { ++unlocks; };
         unlocks = 0;
     }
     void TearDown() override {
         VipStickman::unlock = nullptr;
-        BundlePurchase::Drop();
+        OfferPurchase::Drop();
         RewardsFixture::TearDown();
     }
     static int Coins() { return static_cast<int>(GameRecord::CoinsVolume()); }

@@ -11,9 +11,12 @@
 #include "rewards/daily_reward_coins_dialog.h"
 #include "rewards/gift_remind_dialog.h"
 #include "rewards/ink_bottles_shop_dialog.h"
+#include "rewards/notification_guide_gift_dialog.h"
 #include "rewards/remove_ads_button.h"
+#include "rewards/skin_preview_dialog.h"
 #include "rewards/superior_bundle_dialog.h"
 #include "rewards/vip_daily_reward_dialog.h"
+#include "rewards/vip_offer_dialogs.h"
 
 namespace bm {
 
@@ -59,6 +62,22 @@ void RegisterRewardsComponents() {
                                                    &SuperiorBundleDialog::OnCloseClicked);
     MethodBindings::Register<SuperiorBundleDialog>("SuperiorBundleDialog", "OnPayButtonClick",
                                                    &SuperiorBundleDialog::OnPayButtonClick);
+    ComponentRegistry::Register<SkinPreviewDialog>("SkinPreviewDialog");
+    MethodBindings::Register<SkinPreviewDialog>("SkinPreviewDialog", "OnCloseClicked",
+                                                &SkinPreviewDialog::OnCloseClicked);
+    ComponentRegistry::Register<VIPDialog>("VIPDialog");
+    ComponentRegistry::Register<NoAdsGuideDialog>("NoAdsGuideDialog");
+    MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnCloseClicked",
+                                               &NoAdsGuideDialog::OnCloseClicked);
+    MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnPayVIPClick",
+                                               &NoAdsGuideDialog::OnPayVIPClick);
+    MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnPayNoAdsButtonClick",
+                                               &NoAdsGuideDialog::OnPayNoAdsButtonClick);
+    ComponentRegistry::Register<NotificationGuideGiftDialog>("NotificationGuideGiftDialog");
+    MethodBindings::Register<NotificationGuideGiftDialog>(
+        "NotificationGuideGiftDialog", "OnOKButtonClicked",
+        &NotificationGuideGiftDialog::OnOKButtonClicked);
+    ComponentRegistry::Register<OpeningChestDialog>("OpeningChestDialog");
     ComponentRegistry::Register<RemoveAdsButton>("RemoveAdsButton");
     ComponentRegistry::Register<VIPButtonObserver>("VIPButtonObserver");
     ComponentRegistry::Register<VideoButtonObserver>("VideoButtonObserver");

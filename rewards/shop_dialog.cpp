@@ -30,8 +30,8 @@
 #include "platform/firebase_analytics_util.h"
 #include "platform/payment_controller.h"
 #include "platform/platform_utils.h"
-#include "rewards/bundle_purchase.h"
 #include "rewards/coin_purchase.h"
+#include "rewards/offer_purchase.h"
 #include "rewards/shop_item.h"
 
 namespace bm {
@@ -151,7 +151,7 @@ void ShopDialog::OnSupplyVideoButtonClick() {
 }
 
 void ShopDialog::OnSuperBundleButtonClick() {
-    BundlePurchase::Begin(PaymentController::GetSuperiouBundleSku(true));
+    OfferPurchase::Begin(PaymentController::GetSuperiouBundleSku(true));
     if (PaymentController* payment = PaymentController::Instance())
         payment->PayShopSuperiorBundle();
     PlatformUtils::ReportRealTimeEvent("shop", "super_bundle", "click");

@@ -12,7 +12,7 @@
 #include "framework/reg.h"
 #include "platform/payment_controller.h"
 #include "platform/platform_utils.h"
-#include "rewards/bundle_purchase.h"
+#include "rewards/offer_purchase.h"
 
 namespace bm {
 
@@ -44,7 +44,7 @@ void SuperiorBundleDialog::Show() {
 }
 
 void SuperiorBundleDialog::OnPayButtonClick() {
-    BundlePurchase::Begin(PaymentController::GetSuperiouBundleSku(false));
+    OfferPurchase::Begin(PaymentController::GetSuperiouBundleSku(false));
     if (PaymentController* payment = PaymentController::Instance()) payment->PaySuperiorBundle();
     PlatformUtils::ReportRealTimeEvent("super_bundle", "guide_dialog", "pay");
 }
@@ -53,7 +53,7 @@ void SuperiorBundleDialog::OnPaySuccess(const AppEvent<std::string>& e) {
     if (e.data() != PaymentController::GetSuperiouBundleSku(false)) return;
     StopListening();
     Close();
-    // The reward itself is the purchase's: BundlePurchase grants it, open dialog or not.
+    // The reward itself is the purchase's: OfferPurchase grants it, open dialog or not.
     PlatformUtils::ReportRealTimeEvent("super_bundle", "guide_dialog", "pay_success");
 }
 
