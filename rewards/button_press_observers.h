@@ -11,10 +11,21 @@ namespace bm {
 
 class RectTransform;
 
-class VIPButtonObserver : public Component,
-                          public PointerDownHandler,
-                          public PointerUpHandler,
-                          public PointerExitHandler {
+// Whether the finger is down on the button; the labels follow it each frame.
+class PressObserver : public Component,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
+                      public PointerExitHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { isDown = true; }
+    void OnPointerUp(PointerEventData&) override { isDown = false; }
+    void OnPointerExit(PointerEventData&) override { isDown = false; }
+
+protected:
+    bool isDown = false;
+};
+
+class VIPButtonObserver : public PressObserver {
 public:
     Weak<RectTransform> textRectTransform;
     Weak<RectTransform> subTextRectTransform;
@@ -22,20 +33,13 @@ public:
     void Fields(FieldReader& f) override;
     void Start() override;
     void Update() override;
-    void OnPointerDown(PointerEventData&) override { isDown = true; }
-    void OnPointerUp(PointerEventData&) override { isDown = false; }
-    void OnPointerExit(PointerEventData&) override { isDown = false; }
 
 private:
-    bool isDown = false;
     float initTextPosY = 0;
     float initSubTextPosY = 0;
 };
 
-class VideoButtonObserver : public Component,
-                            public PointerDownHandler,
-                            public PointerUpHandler,
-                            public PointerExitHandler {
+class VideoButtonObserver : public PressObserver {
 public:
     Weak<RectTransform> textRectTransform;
     Weak<RectTransform> videoTextRectTransform;
@@ -43,15 +47,11 @@ public:
     void Fields(FieldReader& f) override;
     void Start() override;
     void Update() override;
-    void OnPointerDown(PointerEventData&) override { isDown = true; }
-    void OnPointerUp(PointerEventData&) override { isDown = false; }
-    void OnPointerExit(PointerEventData&) override { isDown = false; }
 
     void SetGiftType(GiftType type) { curGiftType = type; }
     void SetDisableDetectPointAction(bool disabled) { disableDetectPointAction = disabled; }
 
 private:
-    bool isDown = false;
     float initTextPosY = 0;
     float initVideoTextPosY = 0;
     GiftType curGiftType = GiftType::None;

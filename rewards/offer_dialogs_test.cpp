@@ -8,6 +8,7 @@
 #include "data/scene_skin_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog.h"
@@ -18,6 +19,7 @@
 #include "rewards/notice_coins.h"
 #include "rewards/notification_guide_gift_dialog.h"
 #include "rewards/offer_purchase.h"
+#include "rewards/remove_ad_dialog.h"
 #include "rewards/skin_preview_dialog.h"
 #include "rewards/testing/rewards_fixture.h"
 #include "rewards/vip_daily_reward_dialog.h"
@@ -192,6 +194,41 @@ TEST_F(OfferDialogsTest, TheNotificationGiftPaysTwoHundredOnce) {
     StepSeconds(2.5f);
     EXPECT_EQ(Coins(), 200);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(OfferDialogsTest, TheFreeFiveMinutesAreStoredAtThePressAndSurviveTheBackKey) {
+    StartGame();
+    ASSERT_TRUE(CPlayerPrefs::IsNoAdsFirstTime());
+    auto* dialog = static_cast<RemoveAdDialog*>(DialogUtil::ShowDialog(RemoveAdDialog::kName));
+    ASSERT_NE(dialog, nullptr);
+    Step();
+    EXPECT_EQ(Time::timeScale(), 1) << "it leaves play running";
+    EXPECT_FALSE(dialog->noAdForever->activeSelf());
+    EXPECT_FALSE(dialog->closeBtn->interactable);
+    EXPECT_EQ(dialog->dialogContainer->sizeDelta().y, 758);
+    dialog->OnVideoBtnClicked();
+    // The minutes are the player's at once, before the clock has turned.
+    EXPECT_FALSE(CPlayerPrefs::IsNoAdsFirstTime());
+    EXPECT_EQ(CPlayerPrefs::GetNoAdsEndTime(), static_cast<int>(Now()) + 300);
+    EXPECT_TRUE(CPlayerPrefs::IsInNoAdsTime());
+    EXPECT_TRUE(Dialog::TryCloseDialog());  // the back key mid-turn
+    StepSeconds(3);
+    EXPECT_EQ(CPlayerPrefs::GetNoAdsEndTime(), static_cast<int>(Now()) + 300);
+
+    // A second visit: a rewarded video adds five more minutes from the later end.
+    dialog = static_cast<RemoveAdDialog*>(DialogUtil::ShowDialog(RemoveAdDialog::kName));
+    Step();
+    EXPECT_TRUE(dialog->noAdForever->activeSelf());
+    EXPECT_EQ(dialog->dialogContainer->sizeDelta().y, 1358);
+    auto& bus = Reg::Get().EventDispatcher;
+    bus.DispatchEvent(EventName::NO_ADS_VIDEO_CLOSED);  // skipped: nothing
+    EXPECT_EQ(CPlayerPrefs::GetNoAdsEndTime(), static_cast<int>(Now()) + 300);
+    bus.DispatchEventWith(EventName::NO_ADS_VIDEO_REWARDED, std::string("20"));
+    bus.DispatchEvent(EventName::NO_ADS_VIDEO_CLOSED);
+    EXPECT_EQ(CPlayerPrefs::GetNoAdsEndTime(), static_cast<int>(Now()) + 600);
+    World::Get().LoadScene("Elsewhere");
+    StepSeconds(2);
+    EXPECT_EQ(CPlayerPrefs::GetNoAdsEndTime(), static_cast<int>(Now()) + 600);
 }
 
 }  // namespace

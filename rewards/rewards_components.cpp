@@ -12,6 +12,7 @@
 #include "rewards/gift_remind_dialog.h"
 #include "rewards/ink_bottles_shop_dialog.h"
 #include "rewards/notification_guide_gift_dialog.h"
+#include "rewards/remove_ad_dialog.h"
 #include "rewards/remove_ads_button.h"
 #include "rewards/skin_preview_dialog.h"
 #include "rewards/superior_bundle_dialog.h"
@@ -78,6 +79,13 @@ void RegisterRewardsComponents() {
         "NotificationGuideGiftDialog", "OnOKButtonClicked",
         &NotificationGuideGiftDialog::OnOKButtonClicked);
     ComponentRegistry::Register<OpeningChestDialog>("OpeningChestDialog");
+    ComponentRegistry::Register<RemoveAdDialog>("RemoveAdDialog");
+    MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnVideoBtnClicked",
+                                             &RemoveAdDialog::OnVideoBtnClicked);
+    MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnPayBtnClicked",
+                                             &RemoveAdDialog::OnPayBtnClicked);
+    MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnCloseBtnClicked",
+                                             &RemoveAdDialog::OnCloseBtnClicked);
     ComponentRegistry::Register<RemoveAdsButton>("RemoveAdsButton");
     ComponentRegistry::Register<VIPButtonObserver>("VIPButtonObserver");
     ComponentRegistry::Register<VideoButtonObserver>("VideoButtonObserver");
