@@ -10,6 +10,19 @@
 #include "rewards/free_coins_gift_dialog.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
+// Cosmetics shop, offers and reward notices.
+#include "rewards/bottle_shop_item.h"
+#include "rewards/button_press_observers.h"
+#include "rewards/daily_reward_coins_dialog.h"
+#include "rewards/gift_remind_dialog.h"
+#include "rewards/ink_bottles_shop_dialog.h"
+#include "rewards/notification_guide_gift_dialog.h"
+#include "rewards/remove_ad_dialog.h"
+#include "rewards/remove_ads_button.h"
+#include "rewards/skin_preview_dialog.h"
+#include "rewards/superior_bundle_dialog.h"
+#include "rewards/vip_daily_reward_dialog.h"
+#include "rewards/vip_offer_dialogs.h"
 
 namespace bm {
 
@@ -50,6 +63,61 @@ void RegisterRewardsComponents() {
                                          &ShopDialog::OnSuperBundleButtonClick);
     MethodBindings::Register<ShopDialog>("ShopDialog", "onValueChanged",
                                          &ShopDialog::onValueChanged);
+
+    // Cosmetics shop, offers and reward notices.
+    ComponentRegistry::Register<BottleShopItem>("BottleShopItem");
+    ComponentRegistry::Register<InkBottlesShopDialog>("InkBottlesShopDialog");
+    MethodBindings::Register<InkBottlesShopDialog>("InkBottlesShopDialog", "OnCloseClicked",
+                                                   &InkBottlesShopDialog::OnCloseClicked);
+    MethodBindings::Register<InkBottlesShopDialog>("InkBottlesShopDialog", "OnValueChanged",
+                                                   &InkBottlesShopDialog::OnValueChanged);
+    ComponentRegistry::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog");
+    MethodBindings::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog",
+                                                     "OnCollectButtonClick",
+                                                     &DailyRewardCoinsDialog::OnCollectButtonClick);
+    MethodBindings::Register<DailyRewardCoinsDialog>("DailyRewardCoinsDialog", "OnCloseClicked",
+                                                     &DailyRewardCoinsDialog::OnCloseClicked);
+    ComponentRegistry::Register<GiftRemindDialog>("GiftRemindDialog");
+    MethodBindings::Register<GiftRemindDialog>("GiftRemindDialog", "OnPositiveButtonClick",
+                                               &GiftRemindDialog::OnPositiveButtonClick);
+    MethodBindings::Register<GiftRemindDialog>("GiftRemindDialog", "OnCloseClicked",
+                                               &GiftRemindDialog::OnCloseClicked);
+    ComponentRegistry::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog");
+    MethodBindings::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog", "OnCollectButtonClick",
+                                                   &VIPDailyRewardDialog::OnCollectButtonClick);
+    MethodBindings::Register<VIPDailyRewardDialog>("VIPDailyRewardDialog", "OnCloseClicked",
+                                                   &VIPDailyRewardDialog::OnCloseClicked);
+    ComponentRegistry::Register<SuperiorBundleDialog>("SuperiorBundleDialog");
+    MethodBindings::Register<SuperiorBundleDialog>("SuperiorBundleDialog", "OnCloseClicked",
+                                                   &SuperiorBundleDialog::OnCloseClicked);
+    MethodBindings::Register<SuperiorBundleDialog>("SuperiorBundleDialog", "OnPayButtonClick",
+                                                   &SuperiorBundleDialog::OnPayButtonClick);
+    ComponentRegistry::Register<SkinPreviewDialog>("SkinPreviewDialog");
+    MethodBindings::Register<SkinPreviewDialog>("SkinPreviewDialog", "OnCloseClicked",
+                                                &SkinPreviewDialog::OnCloseClicked);
+    ComponentRegistry::Register<VIPDialog>("VIPDialog");
+    ComponentRegistry::Register<NoAdsGuideDialog>("NoAdsGuideDialog");
+    MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnCloseClicked",
+                                               &NoAdsGuideDialog::OnCloseClicked);
+    MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnPayVIPClick",
+                                               &NoAdsGuideDialog::OnPayVIPClick);
+    MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnPayNoAdsButtonClick",
+                                               &NoAdsGuideDialog::OnPayNoAdsButtonClick);
+    ComponentRegistry::Register<NotificationGuideGiftDialog>("NotificationGuideGiftDialog");
+    MethodBindings::Register<NotificationGuideGiftDialog>(
+        "NotificationGuideGiftDialog", "OnOKButtonClicked",
+        &NotificationGuideGiftDialog::OnOKButtonClicked);
+    ComponentRegistry::Register<OpeningChestDialog>("OpeningChestDialog");
+    ComponentRegistry::Register<RemoveAdDialog>("RemoveAdDialog");
+    MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnVideoBtnClicked",
+                                             &RemoveAdDialog::OnVideoBtnClicked);
+    MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnPayBtnClicked",
+                                             &RemoveAdDialog::OnPayBtnClicked);
+    MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnCloseBtnClicked",
+                                             &RemoveAdDialog::OnCloseBtnClicked);
+    ComponentRegistry::Register<RemoveAdsButton>("RemoveAdsButton");
+    ComponentRegistry::Register<VIPButtonObserver>("VIPButtonObserver");
+    ComponentRegistry::Register<VideoButtonObserver>("VideoButtonObserver");
 }
 
 }  // namespace bm

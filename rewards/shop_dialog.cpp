@@ -31,6 +31,7 @@
 #include "platform/payment_controller.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_purchase.h"
+#include "rewards/offer_purchase.h"
 #include "rewards/shop_item.h"
 
 namespace bm {
@@ -150,6 +151,7 @@ void ShopDialog::OnSupplyVideoButtonClick() {
 }
 
 void ShopDialog::OnSuperBundleButtonClick() {
+    OfferPurchase::Begin(PaymentController::GetSuperiouBundleSku(true));
     if (PaymentController* payment = PaymentController::Instance())
         payment->PayShopSuperiorBundle();
     PlatformUtils::ReportRealTimeEvent("shop", "super_bundle", "click");
@@ -188,13 +190,8 @@ void ShopDialog::OnVideoClosed(const AppEvent<>&) {
 void ShopDialog::OnPaySuccess(const AppEvent<std::string>& e) {
     const std::string& product = e.data();
     if (product == PaymentController::GetSuperiouBundleSku(true)) {
+        // The purchase itself grants the first reward, open shop or not.
         Close();
-        // The bundle's first coins come with its daily-reward notice.
-        // Until the notice ships, the day is not marked, so its coins are still owed.
-        if (DialogUtil::IsAvailable("VIPDailyRewardDialog")) {
-            DialogUtil::ShowDialog("VIPDailyRewardDialog");
-            CPlayerPrefs::RecordRewardCoinGotTime();
-        }
         PlatformUtils::ReportRealTimeEvent("shop", "super_bundle", "pay_success");
         return;
     }

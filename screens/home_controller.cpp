@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/ball_manager.h"
 #include "data/c_player_prefs.h"
 #include "data/challenge_config.h"
 #include "data/challenge_infos.h"
@@ -28,7 +29,10 @@
 #include "platform/analytics_helper.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
+#include "rewards/daily_reward_coins_dialog.h"
 #include "rewards/float_coin_gift.h"
+#include "rewards/gift_remind_dialog.h"
+#include "rewards/reward_notice_contexts.h"
 #include "rewards/shop_dialog.h"
 #include "screens/level_flags.h"
 
@@ -88,12 +92,13 @@ void HomeController::Start() {
 
     if (!Reg::Get().isFromRewardNotify && PlatformUtils::IsFromRewardNotify()) {
         ShowNotifiedReward();
-    } else if (DialogUtil::IsAvailable("DailyRewardCoinsDialog") &&
-               PlatformUtils::IsSuperiorBundleUnlocked() &&
+    } else if (PlatformUtils::IsSuperiorBundleUnlocked() &&
                TimeUtil::IsLater(TimeUtil::GetCurentUnixTimeStamp(),
                                  CPlayerPrefs::GetLastRewardCoinGotTime())) {
-        DialogUtil::ShowDialog("DailyRewardCoinsDialog");
-        CPlayerPrefs::RecordRewardCoinGotTime();
+        // The notice marks the day itself, in the same moment it credits the coins.
+        DialogUtil::ShowDialogWithContext(
+            DailyRewardCoinsDialog::kName,
+            DailyRewardCoinsDialogContext(500, "", DailyAllowance::SuperiorBundle));
     }
     if (cointText)
         if (auto* counter = cointText->gameObject()->GetComponent<CoinSetter>())
@@ -114,9 +119,22 @@ void HomeController::OnDestroy() {
 void HomeController::ShowNotifiedReward() {
     std::string tag = PlatformUtils::GetRewardNotifyTag();
     const char* dialog = nullptr;
-    if (tag == "coin" || tag == "ball")
-        dialog = "GiftRemindDialog";
-    else if (tag == "scratcherCard")
+    if (tag == "coin" || tag == "ball") {
+        Dialog* shown =
+            tag == "coin"
+                ? DialogUtil::ShowDialogWithContext(
+                      GiftRemindDialog::kName,
+                      GiftRemindDialogContext(GiftType::Coin_200, 200, false, true, ""))
+                : DialogUtil::ShowDialogWithContext(
+                      GiftRemindDialog::kName,
+                      GiftRemindDialogContext(
+                          GiftType::Ball, BallManager::Instance().GetRandomBallType(), true, ""));
+        if (!shown)
+            Log::Warning("reward notification \"" + tag + "\" has no reward dialog to show");
+        Reg::Get().isFromRewardNotify = true;
+        return;
+    }
+    if (tag == "scratcherCard")
         dialog = "ScratcherCardDialog";
     else if (tag == "spin" || tag == "chest")
         dialog = "SpinRewardDialog";

@@ -18,6 +18,7 @@
 #include "framework/time_util.h"
 #include "framework/timer.h"
 #include "platform/platform_utils.h"
+#include "rewards/daily_reward_coins_dialog.h"
 
 namespace bm::ListPage {
 
@@ -78,13 +79,13 @@ void HandleNotificationLaunch() {
         reg.isFromStickManNotify = true;
         handled = true;
     }
+    // The notice marks the day itself, in the same moment it credits the coins.
     if (handled && PlatformUtils::IsSuperiorBundleUnlocked() &&
-        DialogUtil::IsAvailable("DailyRewardCoinsDialog") &&
         TimeUtil::IsLater(TimeUtil::GetCurentUnixTimeStamp(),
-                          CPlayerPrefs::GetLastRewardCoinGotTime())) {
-        DialogUtil::ShowDialog("DailyRewardCoinsDialog");
-        CPlayerPrefs::RecordRewardCoinGotTime();
-    }
+                          CPlayerPrefs::GetLastRewardCoinGotTime()))
+        DialogUtil::ShowDialogWithContext(
+            DailyRewardCoinsDialog::kName,
+            DailyRewardCoinsDialogContext(500, "", DailyAllowance::SuperiorBundle));
 }
 
 void OpenLevel(const LevelCellInfo& info) {

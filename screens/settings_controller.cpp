@@ -1,6 +1,5 @@
 #include "screens/settings_controller.h"
 
-#include "data/c_player_prefs.h"
 #include "data/game_options.h"
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
@@ -9,8 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog_util.h"
-#include "framework/events/app_event.h"
-#include "framework/events/event_name.h"
 #include "framework/localization/language_manager.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
@@ -18,7 +15,6 @@
 #include "platform/data_sync_monitor.h"
 #include "platform/payment_controller.h"
 #include "platform/platform_utils.h"
-#include "rewards/shop_dialog.h"
 #include "screens/switch.h"
 
 namespace bm {
@@ -48,8 +44,6 @@ void SettingsController::Start() {
     reg.OnFBConnected.AddListener(this, &SettingsController::OnFBConnected);
     reg.OnUploadRecordComplete.AddListener(this, &SettingsController::OnUploadRecordComplete);
     reg.OnLoadRecordComplete.AddListener(this, &SettingsController::OnLoadRecordComplete);
-    reg.EventDispatcher.AddEventListener(EventName::PAYMENT_SUCCESSED, this,
-                                         &SettingsController::OnPaySuccess);
     listening_ = true;
 
     CheckAccount();
@@ -65,8 +59,6 @@ void SettingsController::OnDestroy() {
     reg.OnFBConnected.RemoveListener(this, &SettingsController::OnFBConnected);
     reg.OnUploadRecordComplete.RemoveListener(this, &SettingsController::OnUploadRecordComplete);
     reg.OnLoadRecordComplete.RemoveListener(this, &SettingsController::OnLoadRecordComplete);
-    reg.EventDispatcher.RemoveEventListener(EventName::PAYMENT_SUCCESSED, this,
-                                            &SettingsController::OnPaySuccess);
     listening_ = false;
 }
 
@@ -174,18 +166,6 @@ void SettingsController::OnUploadRecordComplete(bool success) {
 
 void SettingsController::OnLoadRecordComplete(std::string record) {
     GameRecord::RestoreRecordData(record);
-}
-
-void SettingsController::OnPaySuccess(const AppEvent<std::string>& e) {
-    if (e.data() != PaymentController::GetSuperiouBundleSku(true)) return;
-    // The coin shop that sold the bundle hands out its first coins itself; the page answers only
-    // a purchase whose shop has gone, so the coins come once. The page listens from its start,
-    // before any shop over it, so it hears the answer while the shop still shows.
-    if (ShopDialog::Showing()) return;
-    // Until the notice ships the day is not marked, so its coins are still owed.
-    if (!DialogUtil::IsAvailable("DailyRewardCoinsDialog")) return;
-    DialogUtil::ShowDialog("DailyRewardCoinsDialog");
-    CPlayerPrefs::RecordRewardCoinGotTime();
 }
 
 }  // namespace bm

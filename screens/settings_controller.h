@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "framework/events/app_event.h"
 #include "framework/navigation/base_page_controller.h"
 
 namespace bm {
@@ -45,7 +44,6 @@ public:
     void OnFBConnected();
     void OnUploadRecordComplete(bool success);
     void OnLoadRecordComplete(std::string record);
-    void OnPaySuccess(const AppEvent<std::string>& e);
 
 private:
     void OnSoundSwitch();

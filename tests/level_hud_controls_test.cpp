@@ -11,6 +11,7 @@
 
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -20,6 +21,7 @@
 #include "framework/reg.h"
 #include "level/game_controller.h"
 #include "level/hud/star_progress.h"
+#include "rewards/ink_bottles_shop_dialog.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_helper.h"
 #include "screens/pause_dialog.h"
@@ -78,10 +80,13 @@ TEST_F(LevelHudControlsTest, TheInkLabelOpensTheCoinShopAndTheShopButtonTheCosme
 
     Button* shop = controller->shopButton.Get();
     ASSERT_NE(shop, nullptr);
-    EXPECT_FALSE(shop->gameObject()->activeSelf())
-        << "hidden while the cosmetics shop is not shipped";
+    EXPECT_TRUE(shop->gameObject()->activeSelf());
     shop->onClick.Invoke();
-    EXPECT_TRUE(Logged("Dialogs/InkBottlesShopDialog")) << "opened by name; not built yet";
+    Steps(1);
+    auto stack = Dialog::StackEntries();
+    ASSERT_FALSE(stack.empty());
+    EXPECT_NE(dynamic_cast<InkBottlesShopDialog*>(stack.back()), nullptr);
+    EXPECT_EQ(Time::timeScale(), 0) << "the level stands still under the shop";
     EXPECT_FALSE(dot->gameObject()->activeSelf()) << "the press stops the red dot";
 
     Button* inkButton = ButtonAt("InkButton");

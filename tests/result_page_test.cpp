@@ -8,6 +8,7 @@
 #include "data/game_record.h"
 #include "data/pref_keys.h"
 #include "data/user_strategy.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
@@ -24,16 +25,12 @@
 #include "framework/reg.h"
 #include "level/star_progress_setter.h"
 #include "rewards/coin_setter.h"
+#include "rewards/superior_bundle_dialog.h"
 #include "screens/win_page_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
 namespace {
-
-// Stands in for the bundle offer, which the game does not ship yet.
-struct BundleOfferStandIn : Dialog {};
-constexpr const char* kBundleOfferStandIn =
-    R"({"name": "SuperiorBundleDialog", "components": [{"type": "BundleOfferStandIn"}]})";
 
 class ResultPageTest : public GameScenesFixture {
 protected:
@@ -239,8 +236,6 @@ TEST_F(ResultPageTest, TheRateEntryOfDisplayLevel33PaysFiftyCoinsOnce) {
 }
 
 TEST_F(ResultPageTest, TheBundleEntryShowsOnItsLevelsOnlyAndOpensTheBundleOffer) {
-    ComponentRegistry::Register<BundleOfferStandIn>("BundleOfferStandIn");
-    UseGameAssetsWith({{"Dialogs/SuperiorBundleDialog.json", kBundleOfferStandIn}});
     struct Case {
         const char* what;
         int display;
@@ -302,7 +297,7 @@ TEST_F(ResultPageTest, TheBundleEntryShowsOnItsLevelsOnlyAndOpensTheBundleOffer)
         EXPECT_EQ(realTime("win_button", "click") - clicks, 1);
         auto stack = Dialog::StackEntries();
         ASSERT_FALSE(stack.empty());
-        EXPECT_NE(dynamic_cast<BundleOfferStandIn*>(stack.back()), nullptr);
+        EXPECT_NE(dynamic_cast<SuperiorBundleDialog*>(stack.back()), nullptr);
         float scale = entry->transform().localScale().x;
         StepsFor(3);
         EXPECT_FLOAT_EQ(entry->transform().localScale().x, scale);  // the nudge stopped
@@ -310,7 +305,7 @@ TEST_F(ResultPageTest, TheBundleEntryShowsOnItsLevelsOnlyAndOpensTheBundleOffer)
     }
 }
 
-TEST_F(ResultPageTest, WhileTheBundleOfferDoesNotShipItsEntriesStayHidden) {
+TEST_F(ResultPageTest, TheNoAdsButtonOpensTheBundleOfferOverThePage) {
     StartScript(R"({"answers": [
         {"class": "KorvelPlayerActivity", "method": "isSuperBundleGuideShow", "answer": true}]})");
     StartData(Config(40));
@@ -324,10 +319,20 @@ TEST_F(ResultPageTest, WhileTheBundleOfferDoesNotShipItsEntriesStayHidden) {
     DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
     WinPageDialog* page = Page();
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->superiorBundleEntry->gameObject()->activeInHierarchy());
-    EXPECT_FALSE(page->noAdsBtn->gameObject()->activeInHierarchy());
-    for (const std::string& line : logs())
-        EXPECT_EQ(line.find("Dialogs/"), std::string::npos) << line;
+    EXPECT_TRUE(page->superiorBundleEntry->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(page->noAdsBtn->gameObject()->activeInHierarchy());
+    float timeScale = Time::timeScale();
+    page->noAdsBtn->onClick.Invoke();
+    Steps(1);
+    auto stack = Dialog::StackEntries();
+    ASSERT_FALSE(stack.empty());
+    auto* offer = dynamic_cast<SuperiorBundleDialog*>(stack.back());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(Time::timeScale(), 0);
+    offer->OnCloseClicked();
+    Steps(1);
+    EXPECT_EQ(Page(), page);
+    EXPECT_EQ(Time::timeScale(), timeScale) << "closing the offer leaves the page's time as it was";
 }
 
 }  // namespace

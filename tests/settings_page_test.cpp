@@ -1,5 +1,5 @@
 // The settings page: switches that follow and store the options, the language picker, the
-// account with cloud save and load, restore purchases, the bundle's daily coins heard once, and
+// account with cloud save and load, restore purchases, the bundle's first coins paid once, and
 // the roads back home; the classic home page's entries to it.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "framework/localization/language_manager.h"
 #include "platform/data_sync_monitor.h"
 #include "platform/payment_controller.h"
+#include "rewards/offer_purchase.h"
 #include "rewards/shop_dialog.h"
 #include "screens/home_controller.h"
 #include "screens/settings_controller.h"
@@ -31,11 +32,6 @@
 
 namespace bm {
 namespace {
-
-// Stands in for the daily coin notice, which the game does not ship yet.
-struct DailyCoinsStandIn : Dialog {};
-constexpr const char* kDailyCoinsStandIn =
-    R"({"name": "DailyRewardCoinsDialog", "components": [{"type": "DailyCoinsStandIn"}]})";
 
 class SettingsPageTest : public ChapterScenesFixture {
 protected:
@@ -190,30 +186,28 @@ TEST_F(SettingsPageTest, RestoreAsksTheStoreAndNothingCoversThePage) {
     EXPECT_FALSE(Dialog::HasDialogShowing());
 }
 
-TEST_F(SettingsPageTest, TheBundleFromTheShopOverThePageGivesItsDailyCoinsOnce) {
-    ComponentRegistry::Register<DailyCoinsStandIn>("DailyCoinsStandIn");
-    UseGameAssetsWith({{"Dialogs/DailyRewardCoinsDialog.json", kDailyCoinsStandIn}});
+TEST_F(SettingsPageTest, TheBundleBoughtFromTheShopOverThePagePaysItsFirstCoinsOnce) {
     StartGame();
+    GameRecord::SetCoinsVolume(0);
     ASSERT_NE(Open(), nullptr);
-
-    // The shop that sold it answers; the page stays quiet.
     ShopDialog::ShowDialog(true);
     Steps(2);
+    // What the shop's bundle button starts, then the store's answer.
+    OfferPurchase::Begin(PaymentController::GetSuperiouBundleSku(true));
     BundlePaid(true);
     Steps(2);
-    EXPECT_EQ(Count("DailyRewardCoinsDialog"), 0);
+    EXPECT_EQ(Count("VIPDailyRewardDialog"), 1) << "the purchase's own notice";
+    EXPECT_EQ(Count("DailyRewardCoinsDialog"), 0) << "the page adds no second one";
     while (Dialog::TryCloseDialog()) Steps(1);
-    StepsFor(0.5f);
+    StepsFor(3);
+    EXPECT_EQ(static_cast<int>(GameRecord::CoinsVolume()), OfferPurchase::kFirstCoins);
 
-    // An answer that arrives after the shop has gone is the page's.
-    BundlePaid(false);
-    Steps(2);
-    EXPECT_EQ(Count("DailyRewardCoinsDialog"), 0) << "the bundle offer's own id is not the shop's";
-    EXPECT_FALSE(PlayerPrefs::HasKey(PrefKeys::GetSuperiorBundleCoinTime));
+    // A repeated answer (a restore or a renewal) pays nothing more, on the page or anywhere.
     BundlePaid(true);
-    Steps(2);
-    EXPECT_EQ(Count("DailyRewardCoinsDialog"), 1);
-    EXPECT_TRUE(PlayerPrefs::HasKey(PrefKeys::GetSuperiorBundleCoinTime));
+    BundlePaid(false);
+    StepsFor(3);
+    EXPECT_EQ(Count("DailyRewardCoinsDialog") + Count("VIPDailyRewardDialog"), 0);
+    EXPECT_EQ(static_cast<int>(GameRecord::CoinsVolume()), OfferPurchase::kFirstCoins);
 }
 
 TEST_F(SettingsPageTest, TheBackKeyAndTheBackButtonBothLeadHome) {

@@ -88,6 +88,12 @@ AddCoinsAnimation* AddCoinsAnimation::AddCoins(int coins, Vec3 from, int coinMul
     return anim;
 }
 
+AddCoinsAnimation* AddCoinsAnimation::ShowCredited(int coins, Vec3 from) {
+    AddCoinsAnimation* anim = Open();
+    if (anim) anim->PlayCoinsAnimation(0, from, UserStrategy::CalculateAnimCoins(coins));
+    return anim;
+}
+
 Vec3 AddCoinsAnimation::Target() {
     if (auto last = CoinFlightTargets::Last()) return *last;
     return {Screen::width() / 200.0f, Screen::height() / 200.0f, 0};
@@ -114,7 +120,7 @@ void AddCoinsAnimation::PlayCoinsAnimation(int coins, Vec3 from, int numAnimCoin
 void AddCoinsAnimation::Settle() {
     if (!pending_) return;
     pending_ = false;
-    GameRecord::AddCoins(coins_);
+    if (coins_ != 0) GameRecord::AddCoins(coins_);
     SoundHelper::Collect();
     Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_CLOSE_ADD_COINS_COMPLETE);
 }

@@ -35,6 +35,9 @@ public:
     // coinMultiplier times the number of sprites computed from the amount.
     static AddCoinsAnimation* AddCoins(int coins, Vec3 from, int coinMultiplier);
 
+    // The flight of coins credited already: the same picture, nothing added when it ends.
+    static AddCoinsAnimation* ShowCredited(int coins, Vec3 from);
+
     void PlayCoinsAnimation(int coins, Vec3 from, int numAnimCoins);
     // Where coins fly: the last counter still alive, or the screen's top-right corner.
     static Vec3 Target();

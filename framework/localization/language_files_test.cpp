@@ -39,6 +39,7 @@ const char* const kCodeKeys[] = {
     "next_chapter",
     "only_0_passed",
     "pass_all_levels",
+    "remove_ad_5_min",
     "remove_ad_5_min_add",
     "review_chapter_x",
     "skip",

@@ -23,6 +23,7 @@ protected:
                               std::filesystem::copy_options::recursive);
         std::ofstream(own / "Scenes" / "Elsewhere.json") << "[]";
         UseAssets(own);
+        RegisterDataComponents();
         RegisterRewardsComponents();
         CoinPurchase::Drop();
     }
