@@ -118,10 +118,14 @@ TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHom
             EXPECT_TRUE(Said(std::string("scene not found: ") + c.refused + "; staying on Splash"))
                 << Output();
         }
-        // The home page's play button, or the level list's header bar.
+        // The home page's play button, or the level list's header bar; a reward launch shows its
+        // notice over home instead.
         auto image = Image::Load(shot);
         ASSERT_TRUE(image);
-        if (c.home) {
+        if (std::string(c.tag).rfind("reward:", 0) == 0) {
+            EXPECT_FALSE(Said("has no reward dialog to show")) << Output();
+            EXPECT_FALSE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73)) << "covered by the notice";
+        } else if (c.home) {
             EXPECT_TRUE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73));
         } else {
             EXPECT_TRUE(Near(image->Pixel(540, 15), 0x2F, 0x3E, 0x46));

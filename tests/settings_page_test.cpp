@@ -224,7 +224,7 @@ TEST_F(SettingsPageTest, TheBackKeyAndTheBackButtonBothLeadHome) {
     }
 }
 
-TEST_F(SettingsPageTest, TheHomePageLeadsToSettingsAndHidesEntriesWithNowhereToGo) {
+TEST_F(SettingsPageTest, TheHomePageShowsItsEntriesAndLeadsToSettings) {
     StartGame();
     CPlayerPrefs::SetFirstTimePlay(false);
     GameRecord::SetMaxPassedLevel(30);
@@ -232,9 +232,9 @@ TEST_F(SettingsPageTest, TheHomePageLeadsToSettingsAndHidesEntriesWithNowhereToG
     Steps(3);
     EXPECT_TRUE(Shown("HomePage/SettingsButton"));
     EXPECT_TRUE(Shown("HomePage/CoinBar/CoinText"));
-    // Their pages are not part of the game yet.
-    EXPECT_FALSE(Shown("HomePage/ShopButton"));
-    EXPECT_FALSE(Shown("HomePage/RemoveAdButton"));
+    EXPECT_TRUE(Shown("HomePage/ShopButton"));
+    EXPECT_TRUE(Shown("HomePage/RemoveAdButton"));
+    // The challenges need 60 passed levels.
     EXPECT_FALSE(Shown("HomePage/ChallengeButton"));
 
     Tap(Object("HomePage/SettingsButton"));
