@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Writes the drawing-challenge level scenes assets/Scenes/Level{id}.json from the layouts below.
+
+The four drawing challenges of the catalogue each hold ten levels in two chapters of five:
+Bridge Builder (1001-1010), Ink Saver (1101-1110), One Line (1201-1210) and Gravity
+(1301-1310). Layouts use the world units and helpers of make_level_scenes.py; each level's hint
+is the one stroke that solves it, and it must still win when drawn slowly or quickly and a
+tenth of a unit off.
+
+    tools/levels/make_challenge_scenes.py [LEVEL_ID ...]
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_level_scenes import (SCENES, ball, crate, goal, ground, hazard,  # noqa: E402
+                               scene, slab)
+
+LEVELS = {}
+
+
+def level(level_id):
+    def register(fn):
+        LEVELS[level_id] = fn
+        return fn
+    return register
+
+
+# --- Bridge Builder: bridges across gaps ------------------------------------------------------
+
+def gap_bridge(left_end, left_y, right_start, right_y, drop=0.5, bar=None, lip=None, dy=0):
+    """A ledge on each side of a gap over the spikes; the bridge spans it a little above."""
+    objects = [
+        ball(-4.7, left_y + drop + 0.15),
+        slab("LeftLedge", -5.4, left_y + drop, left_end, left_y),
+        slab("RightLedge", right_start, right_y, 5.4, right_y - 0.3),
+        goal(4.5, right_y + 0.15),
+    ]
+    if bar:
+        objects.append(hazard("Bar", bar[0], bar[1], bar[2], 0.4, spikes=False))
+    if lip:
+        objects.append(hazard("Lip", lip[0], lip[1], 0.6, 0.3))
+    hint = [(left_end - 0.5, left_y + 0.25), (right_start + 0.5, right_y + 0.2)]
+    return scene(objects, hint, dy=dy)
+
+
+@level(1001)
+def first_span():
+    # A wide, level gap: the first bridge.
+    return gap_bridge(-1.8, 0.8, 1.8, 0.6)
+
+
+@level(1002)
+def down_span():
+    # The far side sits lower: the bridge leans down.
+    return gap_bridge(-1.6, 1.5, 1.4, 0.8, drop=0.6)
+
+
+@level(1003)
+def low_span():
+    # A bar over the gap keeps the bridge low.
+    return gap_bridge(-1.4, 1.2, 1.4, 0.9, bar=(0.0, 2.25, 3.0))
+
+
+@level(1004)
+def long_span():
+    # The widest gap of the chapter.
+    return gap_bridge(-2.6, 0.0, 2.4, -0.3, drop=0.7, dy=-0.5)
+
+
+@level(1005)
+def high_span():
+    # Up where the gap is narrow but the fall is long.
+    return gap_bridge(-1.0, 3.4, 1.2, 3.1, drop=0.4)
+
+
+def bridge_with_pillar(pillar_x, pillar_top, left_end, right_start, left_y, right_y):
+    """Two gaps and a pillar between them: one bridge across all three."""
+    return scene([
+        ball(-4.8, left_y + 0.6),
+        slab("LeftLedge", -5.4, left_y + 0.45, left_end, left_y),
+        ground("Pillar", pillar_x, pillar_top - 1.7, 0.8, 3.4),
+        slab("RightLedge", right_start, right_y, 5.4, right_y - 0.35),
+        goal(4.6, right_y + 0.1),
+    ], [(left_end - 0.4, left_y + 0.15), (right_start + 0.6, right_y + 0.15)])
+
+
+@level(1006)
+def pillar_span():
+    return bridge_with_pillar(0.6, 1.2, -2.2, 3.0, 1.6, 1.2)
+
+
+@level(1007)
+def down_step_span():
+    # A step down too far to jump: a steep bridge between the two ledges.
+    return scene([
+        ball(-4.6, 5.1),
+        slab("Upper", -5.4, 5.0, -2.2, 4.2),
+        slab("Lower", 0.6, 2.4, 5.4, 2.1),
+        goal(4.6, 2.65),
+    ], [(-3.0, 4.6), (-2.2, 4.42), (1.1, 2.6)])
+
+
+@level(1008)
+def deep_span():
+    # Low down, a bar hanging over the middle of a wide gap.
+    return gap_bridge(-2.2, -1.2, 1.8, -1.5, drop=0.6, bar=(0.0, -0.2, 2.0))
+
+
+@level(1009)
+def guarded_span():
+    # A spiked lip guards the far ledge: the bridge ends beyond it.
+    return scene([
+        ball(-4.8, 2.2),
+        slab("LeftLedge", -5.4, 2.0, -1.8, 1.3),
+        hazard("Lip", 1.9, 0.85, 0.6, 0.3),
+        slab("RightLedge", 1.6, 0.7, 5.4, 0.4),
+        goal(4.6, 0.9),
+    ], [(-2.3, 1.5), (1.4, 1.6), (3.0, 0.8)])
+
+
+@level(1010)
+def threaded_span():
+    # Spikes above and below: the bridge threads between them.
+    return scene([
+        ball(-4.8, 0.55),
+        slab("LeftLedge", -5.4, 0.4, -2.2, -0.2),
+        hazard("Ceiling", 0.0, 1.1, 3.6, 0.4),
+        hazard("Teeth", 0.0, -1.6, 3.0, 0.4),
+        slab("RightLedge", 2.2, -0.5, 5.4, -0.8),
+        goal(4.6, -0.25),
+    ], [(-2.7, 0.02), (2.7, -0.4)])
+
+
+def write(level_id):
+    doc = LEVELS[level_id]()
+    with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
+        json.dump(doc, out, indent=1)
+        out.write("\n")
+
+
+def main(args):
+    ids = [int(a) for a in args] or sorted(LEVELS)
+    for level_id in ids:
+        write(level_id)
+    print("wrote", ", ".join("Level%d" % i for i in ids))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
