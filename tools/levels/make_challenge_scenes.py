@@ -41,7 +41,11 @@ def gap_bridge(left_end, left_y, right_start, right_y, drop=0.5, bar=None, lip=N
         objects.append(hazard("Bar", bar[0], bar[1], bar[2], 0.4, spikes=False))
     if lip:
         objects.append(hazard("Lip", lip[0], lip[1], 0.6, 0.3))
-    hint = [(left_end - 0.5, left_y + 0.25), (right_start + 0.5, right_y + 0.2)]
+    # The bridge starts just above the ledge, a little before its end, so that it lies nearly
+    # flush with it once it settles.
+    x0 = left_end - 0.4
+    surface = left_y + drop * 0.4 / (left_end + 5.4)
+    hint = [(x0, round(surface + 0.2, 3)), (right_start + 0.5, right_y + 0.2)]
     return scene(objects, hint, dy=dy)
 
 
@@ -131,6 +135,88 @@ def threaded_span():
         slab("RightLedge", 2.2, -0.5, 5.4, -0.8),
         goal(4.6, -0.25),
     ], [(-2.7, 0.02), (2.7, -0.4)])
+
+
+# --- Ink Saver: short lines where they count ------------------------------------------------
+
+@level(1101)
+def short_gap():
+    # A narrow gap: a short bridge is all it takes.
+    return gap_bridge(-0.9, 0.6, 0.7, 0.3)
+
+
+@level(1102)
+def short_gap_under_block():
+    # A narrow gap under a hazard block: the bridge stays short and low.
+    return gap_bridge(-1.0, -0.6, 0.9, -0.9, bar=(0.0, 0.55, 1.4))
+
+
+@level(1103)
+def tiny_pad():
+    # A small pad between spikes far below: a short steep ramp lands the ball on it.
+    return scene([
+        ball(1.6, 5.5),
+        ground("Peg", 2.2, 1.6, 0.3),
+        hazard("SpikesLeft", -2.8, -1.4, 3.6, 0.4),
+        ground("Pad", -0.4, -1.4, 1.0),
+        hazard("SpikesRight", 2.6, -1.4, 3.4, 0.4),
+        goal(-0.3, -0.8),
+    ], [(2.25, 2.3), (-0.05, -1.0)])
+
+
+@level(1104)
+def short_step():
+    # A short drop to a ledge that a jump cannot reach.
+    return gap_bridge(-1.2, 2.4, 0.6, 1.9, drop=1.0)
+
+
+@level(1105)
+def short_gap_deep():
+    # Deep down, a short gap under a low block.
+    return gap_bridge(-0.6, -2.0, 1.0, -2.2, bar=(0.2, -0.95, 1.2))
+
+
+@level(1106)
+def short_gap_high():
+    # High up and narrow, with a bar just over it.
+    return gap_bridge(-0.4, 3.8, 1.2, 3.5, bar=(0.4, 4.95, 1.8))
+
+
+@level(1107)
+def pad_on_the_left():
+    # A pad on the left between spikes: the ramp sends the ball back across.
+    return scene([
+        ball(3.0, 5.5),
+        ground("Peg", 3.8, 2.0, 0.3),
+        hazard("SpikesRight", 2.4, -2.0, 5.6, 0.4),
+        ground("Pad", -1.2, -2.0, 1.2),
+        hazard("SpikesLeft", -3.6, -2.0, 3.6, 0.4),
+        goal(-1.3, -1.4),
+    ], [(3.8, 2.55), (-0.8, -1.6)])
+
+
+@level(1108)
+def short_gap_low():
+    # Down by the spikes, a short gap between two slabs.
+    return gap_bridge(-0.2, -3.4, 1.4, -3.7, drop=0.8)
+
+
+@level(1109)
+def short_ramp_to_ledge():
+    # The ball falls past a peg; a short ramp from it reaches the ledge.
+    return scene([
+        ball(-1.6, 5.5),
+        ground("Peg", -2.3, 1.6, 0.6),
+        hazard("Pit", 0.6, -2.6, 2.8, 0.4),
+        ground("Landing", 3.4, -1.0, 3.6),
+        goal(4.4, -0.4),
+    ], [(-2.4, 2.25), (2.1, -0.7)])
+
+
+@level(1110)
+def twin_gaps():
+    # Two short gaps round a pillar: one short line across both.
+    return bridge_with_pillar(-0.2, 0.6, -1.4, 1.0, 0.9, 0.6)
 
 
 def write(level_id):
