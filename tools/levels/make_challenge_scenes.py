@@ -219,6 +219,117 @@ def twin_gaps():
     return bridge_with_pillar(-0.2, 0.6, -1.4, 1.0, 0.9, 0.6)
 
 
+# --- One Line: one long stroke from the sky -----------------------------------------------
+
+def over_peg(peg, end, clearance=0.3):
+    """Where a ramp from a peg (x, y, width; 0.4 high) towards end starts: over the peg's
+    middle and high enough that a stroke a tenth off still clears the peg's downhill corner."""
+    x, y, w = peg
+    top = y + 0.2
+    start_y = top + clearance + 0.1
+    for _ in range(3):
+        slope = abs(start_y - end[1]) / max(abs(end[0] - x), 0.1)
+        start_y = top + clearance + 0.1 + slope * w / 2
+    return (x, round(start_y, 3))
+
+
+def sky_ramp(ball_x, peg, landing, goal_at, hint, hazards=(), dy=0):
+    """The ball falls from the sky onto a ramp that leans on a peg and reaches the landing; the
+    hint's first point is worked out from the peg."""
+    objects = [ball(ball_x, 5.5), ground("Peg", peg[0], peg[1], peg[2])]
+    objects += [hazard(*h) for h in hazards]
+    hint = [over_peg(peg, hint[1])] + list(hint[1:])
+    objects += [ground("Landing", landing[0], landing[1], landing[2]), goal(*goal_at)]
+    return scene(objects, hint, dy=dy)
+
+
+@level(1201)
+def long_ramp():
+    # Down from the sky to a landing on the far right.
+    return sky_ramp(-3.2, (-4.0, 1.2, 0.6), (3.4, -2.6, 4.0), (4.5, -2.0),
+                    [(-4.5, 2.1), (2.1, -2.2)])
+
+
+@level(1202)
+def ramp_over_spikes():
+    # The ramp has to clear a spiked block on the way down.
+    return sky_ramp(-3.8, (-4.5, 2.4, 0.6), (3.8, -2.4, 3.2), (4.7, -1.8),
+                    [(-5.0, 3.5), (2.9, -1.85)], hazards=[("Block", 0.0, -3.4, 2.0, 0.4)])
+
+
+@level(1203)
+def ramp_to_the_left():
+    # The ball falls on the right; the ramp runs left to the landing.
+    return sky_ramp(3.4, (4.2, 1.8, 0.6), (-3.6, -2.2, 3.6), (-4.6, -1.6),
+                    [(4.7, 2.8), (-2.0, -1.8)])
+
+
+@level(1204)
+def ramp_under_a_bar():
+    # A bar hangs over the middle: the ramp passes under it.
+    return sky_ramp(-3.0, (-3.8, 3.4, 0.3), (3.8, -0.8, 3.2), (4.7, -0.2),
+                    [(-3.8, 3.8), (2.6, -0.4)], hazards=[("Bar", 0.6, 3.0, 2.4, 0.4, 0, False)])
+
+
+@level(1205)
+def long_ramp_over_pit():
+    # One long ramp over a spiked pit to the far side.
+    return sky_ramp(-4.0, (-4.7, 3.4, 0.6), (4.4, -1.3, 2.0), (4.8, -0.7),
+                    [(-4.8, 3.75), (3.8, -1.02)], hazards=[("Pit", 1.4, -2.0, 2.6, 0.4)])
+
+
+@level(1206)
+def ramp_past_column():
+    # A hazard column right under the ball: the ramp carries it away to the right.
+    return sky_ramp(-2.8, (-3.6, 3.0, 0.3), (3.7, -1.0, 3.4), (4.7, -0.4),
+                    [(-3.6, 3.4), (2.4, -0.6)], hazards=[("Column", -2.8, -3.6, 0.8, 4.6, 0, False)])
+
+
+@level(1207)
+def u_turn_ramp():
+    # The ball rolls off its ledge; a ramp below brings it back to the left.
+    return scene([
+        ball(-4.8, 4.35),
+        slab("Ledge", -5.4, 4.1, -0.6, 3.5),
+        ground("Peg", 1.8, 1.8, 0.3),
+        ground("Lower", -3.4, -0.8, 3.8),
+        goal(-4.6, 0.0),
+    ], [over_peg((1.8, 1.8, 0.3), (-2.6, -0.4)), (-2.6, -0.4)])
+
+
+@level(1208)
+def zigzag_ramp():
+    # From the sky to the left on a drawn ramp, then back to the right on a fixed slope.
+    return scene([
+        ball(0.6, 5.5),
+        ground("Peg", 4.4, 3.6, 0.6),
+        hazard("Spikes", -0.2, 0.7, 2.8, 0.4),
+        slab("Return", -5.4, -0.2, 2.6, -2.8),
+        ground("Landing", 4.1, -3.0, 2.4),
+        goal(4.7, -2.4),
+    ], [over_peg((4.4, 3.6, 0.6), (-3.4, 0.4)), (-3.4, 0.4)])
+
+
+@level(1209)
+def bent_ramp_over_block():
+    # A ramp with a bend: steep first, then flat over a hazard block to the goal.
+    return scene([
+        ball(-3.6, 5.5),
+        ground("Peg", -4.2, 3.0, 0.3),
+        ground("Post", 0.4, 0.0, 0.6),
+        hazard("Block", 2.3, -0.8, 1.4, 0.8, spikes=False),
+        ground("Landing", 4.5, -0.28, 1.8),
+        goal(4.8, 0.3),
+    ], [over_peg((-4.2, 3.0, 0.3), (0.1, 0.45)), (0.1, 0.45), (4.0, 0.12)])
+
+
+@level(1210)
+def redirect_ramp():
+    # The ball falls on the right; a ramp on a peg sends it back to the left.
+    return sky_ramp(2.4, (3.6, 2.8, 0.6), (-3.7, -2.8, 3.4), (-4.6, -2.2),
+                    [(3.45, 3.15), (-2.9, -2.55)])
+
+
 def write(level_id):
     doc = LEVELS[level_id]()
     with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
