@@ -330,6 +330,122 @@ def redirect_ramp():
                     [(3.45, 3.15), (-2.9, -2.55)])
 
 
+# --- Gravity: falls, jumps and drops to tame ----------------------------------------------
+
+def pit_wall(run_y, pit_x, far, wall_top, dy=0):
+    """The ball comes down fast and jumps the pit onto the spikes; a wall on the pit's far side
+    stops it and it drops onto the goal."""
+    return scene([
+        ball(-4.9, run_y + 3.95),
+        slab("Slope", -5.4, run_y + 3.8, -2.0, run_y),
+        slab("Run", -2.0, run_y, pit_x - 0.6, run_y - 0.2),
+        ground("PitFloor", pit_x, run_y - 1.9, 1.2, 0.4),
+        ground("PitRight", pit_x + 0.75, run_y - 1.8, 0.3, 1.8),
+        hazard("Far", far, run_y - 1.2, 2 * (5.4 - far), 0.4),
+        goal(pit_x - 0.1, run_y - 1.3),
+    ], [(pit_x + 0.5, run_y - 1.6), (pit_x + 0.5, run_y + wall_top)], dy=dy)
+
+
+@level(1301)
+def first_wall():
+    return pit_wall(1.6, 1.0, 3.6, 1.4)
+
+
+def shaft(ledge_y, left, right, peg, outlet_y, hint):
+    """The ball falls down a shaft onto spikes; a deflector inside sends it out of the side."""
+    return scene([
+        ball(-4.6, ledge_y + 0.15),
+        slab("Ledge", -5.4, ledge_y, left, ledge_y - 0.6),
+        ground("ShaftLeft", left, ledge_y - 3.2, 0.4, 4.8),
+        ground("ShaftRight", right, ledge_y - 1.6, 0.4, 3.2),
+        ground("Peg", left + 0.5, ledge_y - 4.15, 0.4, 0.3),
+        hazard("Bottom", (left + right) / 2, ledge_y - 6.2, right - left + 0.4, 0.4),
+        ground("Outlet", 3.4, outlet_y, 4.0),
+        goal(4.6, outlet_y + 0.6),
+    ], hint)
+
+
+@level(1302)
+def deflector():
+    return shaft(4.6, -2.4, 0.4, None, 0.0, [(-2.0, 0.95), (1.8, 0.3)])
+
+
+def push(ball_at, slope, shelf_y, spike_x, chute, landing, hint):
+    """Left alone the ball creeps back into a spike; a line slid down the slope pushes it over
+    the edge the other way."""
+    return scene([
+        ball(*ball_at),
+        slab("Slope", -5.4, slope[0], slope[1], shelf_y),
+        slab("Shelf", slope[1], shelf_y, ball_at[0] + 0.55, shelf_y + 0.03),
+        hazard("Spike", spike_x, shelf_y - 0.145, 0.5, 0.3),
+        slab("Chute", chute[0], chute[1], chute[2], chute[3]),
+        ground("Landing", landing[0], landing[1], 1.8, 0.4),
+        goal(landing[0], landing[1] + 0.6),
+    ], hint)
+
+
+@level(1303)
+def long_fall():
+    # From high above a low peg the ball falls far; the ramp takes it down to the left, over a
+    # spiked floor.
+    return sky_ramp(0.6, (1.2, 0.4, 0.6), (-3.9, -3.8, 3.0), (-4.7, -3.2),
+                    [(1.2, 0.8), (-2.9, -3.5)], hazards=[("Floor", -0.6, -4.4, 2.4, 0.4)])
+
+
+@level(1304)
+def catch_and_return():
+    # The ball falls on the right; a ramp on a peg sends it back to the landing on the left.
+    return sky_ramp(2.0, (3.3, 1.6, 0.6), (-3.6, -3.2, 3.6), (-4.6, -2.6),
+                    [(3.3, 2.0), (-2.7, -2.9)])
+
+
+@level(1305)
+def tall_wall():
+    # A steeper, higher run: the wall has to be taller.
+    return pit_wall(2.4, 0.4, 3.5, 2.2, dy=-0.4)
+
+
+@level(1306)
+def low_shaft():
+    return shaft(3.6, -3.0, -0.2, None, -1.2, [(-2.45, -0.05), (1.7, -0.85)])
+
+
+@level(1307)
+def long_push():
+    return push((0.45, 1.93), (4.8, -1.2), 1.6, -0.95, (0.6, 0.8, 4.0, -1.4),
+                (4.6, -1.9), [(-5.1, 4.78), (-2.7, 2.95)])
+
+
+@level(1308)
+def drop_under_ledge():
+    # The ball rolls off its ledge; a ramp underneath turns it back to the left.
+    return scene([
+        ball(-4.8, 2.85),
+        slab("Ledge", -5.4, 2.6, 0.2, 2.0),
+        ground("Peg", 2.6, 0.4, 0.3),
+        ground("Lower", -3.4, -2.4, 3.8),
+        goal(-4.6, -1.8),
+    ], [over_peg((2.6, 0.4, 0.3), (-2.2, -2.0)), (-2.2, -2.0)])
+
+
+@level(1309)
+def fall_to_the_right():
+    # Off a high ledge on the left, down a ramp on a peg, far to the right.
+    return scene([
+        ball(-4.8, 5.35),
+        slab("Ledge", -5.4, 5.1, -2.6, 4.6),
+        ground("Peg", -2.0, 2.4, 0.6),
+        hazard("Pit", 1.0, -2.6, 3.0, 0.4),
+        ground("Landing", 4.2, -2.0, 2.4),
+        goal(4.7, -1.4),
+    ], [over_peg((-2.0, 2.4, 0.6), (3.6, -1.6)), (3.6, -1.6)])
+
+
+@level(1310)
+def wall_in_the_deep():
+    return pit_wall(0.2, 1.6, 4.0, 1.6)
+
+
 def write(level_id):
     doc = LEVELS[level_id]()
     with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
