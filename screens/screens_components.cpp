@@ -111,6 +111,8 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<HomeController>("HomeController");
     MethodBindings::Register<HomeController>("HomeController", "OnPlayButtonClick",
                                              &HomeController::OnPlayButtonClick);
+    MethodBindings::Register<HomeController>("HomeController", "OnChallengeClicked",
+                                             &HomeController::OnChallengeClicked);
     RegisterInLevelDialogs();
 
     ComponentRegistry::Register<WinPageDialog>("WinPageDialog");

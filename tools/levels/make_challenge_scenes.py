@@ -52,7 +52,7 @@ def gap_bridge(left_end, left_y, right_start, right_y, drop=0.5, bar=None, lip=N
 @level(1001)
 def first_span():
     # A wide, level gap: the first bridge.
-    return gap_bridge(-1.8, 0.8, 1.8, 0.6)
+    return gap_bridge(-1.8, 0.8, 1.8, 0.6, drop=1.2)
 
 
 @level(1002)
