@@ -91,8 +91,8 @@ TEST_F(ChallengeLevelsTest, EveryDrawingChallengeLevelIsLostAloneAndWonByItsHint
         float seconds;
         Vec2 offset;
     };
-    const Way ways[] = {{0.5f, {0, 0}},     {1.2f, {0, 0}},     {0.8f, {0.1f, 0}},
-                        {0.8f, {-0.1f, 0}}, {0.8f, {0, 0.1f}},  {0.8f, {0, -0.1f}},
+    const Way ways[] = {{0.5f, {0, 0}},       {1.2f, {0, 0}},        {0.8f, {0.1f, 0}},
+                        {0.8f, {-0.1f, 0}},   {0.8f, {0, 0.1f}},     {0.8f, {0, -0.1f}},
                         {1.2f, {0.1f, 0.1f}}, {0.5f, {-0.1f, -0.1f}}};
     int checked = 0;
     for (const ChallengeConfig& c : catalogue->Challenges()) {
