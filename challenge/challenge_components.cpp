@@ -5,6 +5,7 @@
 #include "challenge/arcade_mode_dialog.h"
 #include "challenge/challenge_cell.h"
 #include "challenge/challenge_clear_dialog.h"
+#include "challenge/challenge_continue_dialog.h"
 #include "challenge/challenge_list_controller.h"
 #include "challenge/challenge_small_dialogs.h"
 #include "challenge/infinite_challenge_clear_dialog.h"
@@ -23,6 +24,15 @@ void RegisterChallengeComponents() {
     // The revive dialogs bind their buttons themselves when they show.
     ComponentRegistry::Register<ChallengeClearDialog>("ChallengeClearDialog");
     ComponentRegistry::Register<InfiniteChallengeClearDialog>("InfiniteChallengeClearDialog");
+    using K = ChallengeContinueDialog;
+    ComponentRegistry::Register<K>("ChallengeContinueDialog");
+    const std::pair<const char*, void (K::*)()> continueButtons[] = {
+        {"OnUseCoinButtonClicked", &K::OnUseCoinButtonClicked},
+        {"OnVideonButtonClick", &K::OnVideonButtonClick},
+        {"OnCancelButtonClicked", &K::OnCancelButtonClicked},
+    };
+    for (const auto& [name, method] : continueButtons)
+        MethodBindings::Register<K>("ChallengeContinueDialog", name, method);
 
     using G = ChallengeGuideDialog;
     ComponentRegistry::Register<G>("ChallengeGuideDialog");

@@ -41,6 +41,11 @@ void SetShown(const Weak<GameObject>& part, bool shown) {
 
 }  // namespace
 
+void HoldChallengeRetryCountAfterVideo() {
+    int m = ConfigController::GetChallengeInterstialLevelTimes();
+    if (GameRecord::ChallengeRetryCount >= m - 1) GameRecord::ChallengeRetryCount = m - 2;
+}
+
 template <class T>
 void ChallengeReviveDialog<T>::Fields(FieldReader& f) {
     f("panelArea", panelArea)("navBarTransform", navBarTransform);
@@ -167,8 +172,7 @@ void ChallengeReviveDialog<T>::OnVideoLoaded(const AppEvent<>&) {
 template <class T>
 void ChallengeReviveDialog<T>::OnVideoRewarded(const AppEvent<std::string>&) {
     isRewarded = true;
-    int m = ConfigController::GetChallengeInterstialLevelTimes();
-    if (GameRecord::ChallengeRetryCount >= m - 1) GameRecord::ChallengeRetryCount = m - 2;
+    HoldChallengeRetryCountAfterVideo();
 }
 
 template <class T>
@@ -199,19 +203,7 @@ void ChallengeReviveDialog<T>::Listen(bool on) {
     if (on == listening || !Reg::exists()) return;
     listening = on;
     auto& bus = Reg::Get().EventDispatcher;
-    using D = ChallengeReviveDialog<T>;
-    for (const char* loaded :
-         {EventName::CHALLENGE_CONTINUE_VIDEO_LOADED, EventName::CHALLENGE_CONTINUE2_VIDEO_LOADED})
-        on ? bus.AddEventListener(loaded, this, &D::OnVideoLoaded)
-           : bus.RemoveEventListener(loaded, this, &D::OnVideoLoaded);
-    for (const char* rewarded : {EventName::CHALLENGE_CONTINUE_VIDEO_REWARDED,
-                                 EventName::CHALLENGE_CONTINUE2_VIDEO_REWARDED})
-        on ? bus.AddEventListener(rewarded, this, &D::OnVideoRewarded)
-           : bus.RemoveEventListener(rewarded, this, &D::OnVideoRewarded);
-    for (const char* closed :
-         {EventName::CHALLENGE_CONTINUE_VIDEO_CLOSED, EventName::CHALLENGE_CONTINUE2_VIDEO_CLOSED})
-        on ? bus.AddEventListener(closed, this, &D::OnVideoClosed)
-           : bus.RemoveEventListener(closed, this, &D::OnVideoClosed);
+    ListenToReviveVideos(bus, this, on);
 }
 
 template <class T>

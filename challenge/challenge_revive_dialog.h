@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/events/app_event.h"
+#include "framework/events/app_event_dispatcher.h"
+#include "framework/events/event_name.h"
 
 namespace bm {
 
@@ -19,6 +21,32 @@ class RectTransform;
 class Sequence;
 class Text;
 class UiImage;
+
+// Registers or removes the owner's handlers for both revive placements' video events.
+template <class D>
+void ListenToReviveVideos(AppEventDispatcher& bus, D* owner, bool on) {
+    const char* const loaded[] = {EventName::CHALLENGE_CONTINUE_VIDEO_LOADED,
+                                  EventName::CHALLENGE_CONTINUE2_VIDEO_LOADED};
+    const char* const rewarded[] = {EventName::CHALLENGE_CONTINUE_VIDEO_REWARDED,
+                                    EventName::CHALLENGE_CONTINUE2_VIDEO_REWARDED};
+    const char* const closed[] = {EventName::CHALLENGE_CONTINUE_VIDEO_CLOSED,
+                                  EventName::CHALLENGE_CONTINUE2_VIDEO_CLOSED};
+    for (int i = 0; i < 2; ++i) {
+        if (on) {
+            bus.AddEventListener(loaded[i], owner, &D::OnVideoLoaded);
+            bus.AddEventListener(rewarded[i], owner, &D::OnVideoRewarded);
+            bus.AddEventListener(closed[i], owner, &D::OnVideoClosed);
+        } else {
+            bus.RemoveEventListener(loaded[i], owner, &D::OnVideoLoaded);
+            bus.RemoveEventListener(rewarded[i], owner, &D::OnVideoRewarded);
+            bus.RemoveEventListener(closed[i], owner, &D::OnVideoClosed);
+        }
+    }
+}
+
+// After a rewarded revive video: the retry count is held below the interstitial's threshold, so
+// the next fresh start shows none at once.
+void HoldChallengeRetryCountAfterVideo();
 
 template <class T>
 class ChallengeReviveDialog : public TypedDialog<T> {

@@ -12,6 +12,7 @@
 #include "challenge/arcade_mode_dialog.h"
 #include "challenge/challenge_cell.h"
 #include "challenge/challenge_clear_dialog.h"
+#include "challenge/challenge_continue_dialog.h"
 #include "challenge/challenge_list_controller.h"
 #include "challenge/challenge_small_dialogs.h"
 #include "data/c_player_prefs.h"
@@ -32,6 +33,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
+#include "rewards/shop_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -258,6 +260,47 @@ TEST_F(ChallengeScreensTest, ARewardedVideoRevivesWithOneTryLeftAfterTheRestart)
     StepsFor(1);
     EXPECT_EQ(Scene(), "Level1003");
     EXPECT_EQ(Top<ChallengeClearDialog>(), nullptr);
+}
+
+TEST_F(ChallengeScreensTest, TheContinueOfferTakesCoinsOrWaitsForTheShopThenGivesWay) {
+    StartGame();
+    Enter(kBridgeBuilder, 2, 0);
+    GameRecord::SetCoinsVolume(150);
+    auto* offer = dynamic_cast<ChallengeContinueDialog*>(DialogUtil::ShowDialogWithContext(
+        "ChallengeContinueDialog", ChallengeClearDialogContext(kBridgeBuilder)));
+    ASSERT_NE(offer, nullptr);
+    Steps(1);
+    EXPECT_FALSE(offer->Closable());
+    StepsFor(2);
+    EXPECT_NEAR(offer->CountDownTime(), 6, 0.1);
+    // Short of coins: the shop opens and the countdown waits, then starts again from 8 s.
+    offer->OnUseCoinButtonClicked();
+    Steps(1);
+    EXPECT_TRUE(offer->IsCountdownHeld());
+    auto entries = Dialog::StackEntries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_NE(dynamic_cast<ShopDialog*>(entries.back()), nullptr);
+    Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_SHOP_DIALOG_CLOSED);
+    EXPECT_FALSE(offer->IsCountdownHeld());
+    EXPECT_EQ(offer->CountDownTime(), ChallengeContinueDialog::MaxCountDownTime);
+
+    // With the coins it pays and the level restarts on the revived tries.
+    GameRecord::SetCoinsVolume(200);
+    GameRecord::SetRemainingCount(kBridgeBuilder, 2);
+    offer->OnUseCoinButtonClicked();
+    EXPECT_EQ(GameRecord::CoinsVolume(), 0);
+    EXPECT_EQ(Tries(), 1);
+    EXPECT_EQ(ChallengeInfos::Instance()->continueCount, 1);
+    Dialog::ClearAllDialogs();
+    StepsFor(1.5f);
+    ASSERT_EQ(Scene(), "Level1002");
+
+    // Left alone, the countdown ends in the revive dialog.
+    offer = dynamic_cast<ChallengeContinueDialog*>(DialogUtil::ShowDialogWithContext(
+        "ChallengeContinueDialog", ChallengeClearDialogContext(kBridgeBuilder)));
+    ASSERT_NE(offer, nullptr);
+    StepsFor(8.2f);
+    EXPECT_NE(Top<ChallengeClearDialog>(), nullptr);
 }
 
 TEST_F(ChallengeScreensTest, TheChapterBannerRunsOnRealTimeAndGivesTimeBack) {
