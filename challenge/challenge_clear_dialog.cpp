@@ -44,20 +44,6 @@ void ChallengeClearDialog::Revive() {
     Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_RESTART_GAME);
 }
 
-void ChallengeClearDialog::OnNoButtonClicked() {
-    if (isShowReviveFirstTime) return;
-    KillPulse();
-    int id = ChallengeId();
-    GameRecord::ResetRemainingCount(id);
-    GameRecord::UpdateMaxScore(id, GameRecord::GetCurScore());
-    GameRecord::ResetScore();
-    Close();
-    SceneNavigator::ReStartChallenge(true);
-    UserStrategy::RecordChallengeRetryTimes();
-    PlatformUtils::ReportEvent(Tag, "no", "");
-    UserBehaviorUtil::TrackUserBehavior("cl_continue", "no", true);
-}
-
 void ChallengeClearDialog::OnBackClicked() {
     Close();
     SceneNavigator::GotoChanllengeList(false, true);

@@ -18,7 +18,6 @@ public:
     void Show() override;
     void Close() override;
 
-    void OnNoButtonClicked();
     void OnBackClicked();
 
 protected:

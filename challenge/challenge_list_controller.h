@@ -36,7 +36,6 @@ public:
 
 private:
     void AddCell(const ChallengeConfig& challenge);
-    void SlideIn();
     void CountVisit();
     void HandleChallengeNotification();
 };

@@ -8,6 +8,7 @@
 #include "data/game_record.h"
 #include "data/pref_keys.h"
 #include "data/user_behavior_util.h"
+#include "data/user_strategy.h"
 #include "engine/core/game_object.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/sequence.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "framework/effects/attention_pulse.h"
 #include "framework/events/event_name.h"
+#include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
 #include "framework/timer.h"
@@ -161,6 +163,26 @@ void ChallengeReviveDialog<T>::OnVideoButtonClick() {
     PlatformUtils::ReportEvent(Tag, "yes", free ? "1" : "0");
     UserBehaviorUtil::TrackUserBehavior("cl_continue", "yes", true);
     if (free) Revive();
+}
+
+template <class T>
+void ChallengeReviveDialog<T>::EndRun() {
+    int id = ChallengeId();
+    GameRecord::ResetRemainingCount(id);
+    GameRecord::UpdateMaxScore(id, GameRecord::GetCurScore());
+    GameRecord::ResetScore();
+}
+
+template <class T>
+void ChallengeReviveDialog<T>::OnNoButtonClicked() {
+    if (isShowReviveFirstTime) return;
+    KillPulse();
+    EndRun();
+    this->Close();
+    SceneNavigator::ReStartChallenge(true);
+    UserStrategy::RecordChallengeRetryTimes();
+    PlatformUtils::ReportEvent(Tag, "no", "");
+    UserBehaviorUtil::TrackUserBehavior("cl_continue", "no", true);
 }
 
 template <class T>

@@ -71,6 +71,9 @@ public:
     void OnDestroy() override;
 
     void OnVideoButtonClick();
+    // Nothing while the free revive is on offer; else the run ends and the challenge starts
+    // again at its chapter with full tries.
+    void OnNoButtonClicked();
     void OnVideoLoaded(const AppEvent<>& e);
     void OnVideoRewarded(const AppEvent<std::string>& e);
     void OnVideoClosed(const AppEvent<>& e);
@@ -90,6 +93,8 @@ protected:
     void UpdateVideoStat(bool available);
     void KillPulse();
     void ReportUseVideo();
+    // Full tries again, the run's score kept as best when higher and then zeroed.
+    void EndRun();
     void KillTweener();
 
     bool isClickVideoBtn = false;

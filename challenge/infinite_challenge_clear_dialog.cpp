@@ -65,24 +65,6 @@ void InfiniteChallengeClearDialog::Revive() {
     Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_CHALLENGE_REVIVE);
 }
 
-void InfiniteChallengeClearDialog::EndRun() {
-    int id = ChallengeId();
-    GameRecord::ResetRemainingCount(id);
-    GameRecord::UpdateMaxScore(id, GameRecord::GetCurScore());
-    GameRecord::ResetScore();
-}
-
-void InfiniteChallengeClearDialog::OnNoButtonClicked() {
-    if (isShowReviveFirstTime) return;
-    KillPulse();
-    EndRun();
-    Close();
-    SceneNavigator::ReStartChallenge(true);
-    UserStrategy::RecordChallengeRetryTimes();
-    PlatformUtils::ReportEvent(Tag, "no", "");
-    UserBehaviorUtil::TrackUserBehavior("cl_continue", "no", true);
-}
-
 void InfiniteChallengeClearDialog::OnBackClicked() {
     EndRun();
     Close();

@@ -26,7 +26,6 @@ public:
     void Close() override;
     void Update() override;
 
-    void OnNoButtonClicked();
     void OnBackClicked();
 
 protected:
@@ -34,9 +33,6 @@ protected:
     void Revive() override;
 
 private:
-    // The run's score stored as best when higher, then zeroed, with full tries again.
-    void EndRun();
-
     bool isCounting = false;
     float countDownTime = MaxCountDownTime;
 };
