@@ -56,6 +56,10 @@ void CountGuideClose() {
 
 class ChallengeScreensTest : public GameScenesFixture {
 protected:
+    void TearDown() override {
+        LanguageManager::ResetForTests();
+        GameScenesFixture::TearDown();
+    }
     static std::string Scene() { return World::Get().activeSceneName(); }
     static std::vector<ChallengeCell*> Cells() {
         std::vector<ChallengeCell*> cells;
