@@ -202,6 +202,12 @@ void GameController::SetupChallengeFloatReward() {
         mCurGiftType = GiftType::None;
         return;
     }
+    // The reward promises the wheel; without the wheel's dialog it is not shown at all.
+    if (!DialogUtil::IsAvailable("SpinRewardDialog")) {
+        Log::Warning("no SpinRewardDialog: the chapter ends without its float reward");
+        mCurGiftType = GiftType::None;
+        return;
+    }
     GameObject* level = GameObject::Find("Level");
     GameObject* container = Templates::Instantiate("Prefabs/ChFloatRewardContainer",
                                                    level ? &level->transform() : nullptr);
