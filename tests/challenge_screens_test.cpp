@@ -15,6 +15,7 @@
 #include "challenge/challenge_continue_dialog.h"
 #include "challenge/challenge_list_controller.h"
 #include "challenge/challenge_small_dialogs.h"
+#include "challenge/infinite_challenge_clear_dialog.h"
 #include "data/c_player_prefs.h"
 #include "data/challenge_infos.h"
 #include "data/game_record.h"
@@ -30,6 +31,7 @@
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/localization/language_manager.h"
+#include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
@@ -305,6 +307,82 @@ TEST_F(ChallengeScreensTest, TheContinueOfferTakesCoinsOrWaitsForTheShopThenGive
     ASSERT_NE(offer, nullptr);
     StepsFor(8.2f);
     EXPECT_NE(Top<ChallengeClearDialog>(), nullptr);
+}
+
+TEST_F(ChallengeScreensTest, TheArcadeGameOverOffersAReviveAndItsNoEndsTheRun) {
+    StartGame();
+    Enter(kBridgeBuilder, 1, 0);
+    int revives = 0;
+    struct Counter {
+        int* count;
+        void On(const AppEvent<>&) { ++*count; }
+    };
+    auto& bus = Reg::Get().EventDispatcher;
+    static Counter counter;
+    counter.count = &revives;
+    bus.AddEventListener(EventName::EVENT_CHALLENGE_REVIVE, &counter, &Counter::On);
+
+    // The first game over of the installation: the revive is free and the "no" waits.
+    GameRecord::ResetScore();
+    GameRecord::AddScore(25);
+    GameRecord::UpdateMaxScore(5, 20);
+    auto* over = dynamic_cast<InfiniteChallengeClearDialog*>(DialogUtil::ShowDialogWithContext(
+        "InfiniteChallengeClearDialog", InfiniteChallengeClearDialogContext(5, 25, 20)));
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->scoreTxt->text, "25");
+    EXPECT_EQ(over->highScoreTxt->text, "25");
+    EXPECT_EQ(over->highScoreLabel->localizedKey, "capital_new_record");
+    EXPECT_FALSE(over->noBtn->gameObject()->activeSelf());
+    EXPECT_TRUE(over->IsShowReviveFirstTime());
+    StepsFor(4.1f);
+    EXPECT_TRUE(over->noBtn->gameObject()->activeSelf()) << "after four seconds";
+    over->OnNoButtonClicked();
+    EXPECT_EQ(Top<InfiniteChallengeClearDialog>(), over) << "not while the revive is free";
+    GameRecord::SetRemainingCount(5, 0);
+    over->OnVideoButtonClick();
+    EXPECT_EQ(revives, 1);
+    EXPECT_EQ(GameRecord::GetRemainingCount(5), 1);
+    EXPECT_TRUE(Reported({"continue", "yes", "1"}));
+    Steps(1);
+
+    // Later: no beats the best, which "no" stores, zeroing the score.
+    over = dynamic_cast<InfiniteChallengeClearDialog*>(DialogUtil::ShowDialogWithContext(
+        "InfiniteChallengeClearDialog", InfiniteChallengeClearDialogContext(5, 25, 20)));
+    ASSERT_NE(over, nullptr);
+    EXPECT_FALSE(over->IsShowReviveFirstTime());
+    over->OnNoButtonClicked();
+    EXPECT_EQ(GameRecord::GetMaxScore(5), 25);
+    EXPECT_EQ(GameRecord::GetCurScore(), 0);
+    EXPECT_EQ(GameRecord::GetRemainingCount(5), 3);
+    EXPECT_EQ(revives, 1);
+    bus.RemoveEventListener(EventName::EVENT_CHALLENGE_REVIVE, &counter, &Counter::On);
+}
+
+TEST_F(ChallengeScreensTest, TheFirstChallengeShowsItsPlaceInTheChapterAndCaughtCoinsRise) {
+    StartGame();
+    Enter(kBridgeBuilder, 8, 3);
+    GameController& controller = *GameController::Instance();
+    GameObject* bar = GameObject::Find("LevelUI/NavBar");
+    ASSERT_NE(bar, nullptr);
+    controller.SetupChallengeProgress(&bar->transform());
+    GameObject* dots = bar->FindChild("ChallengeProgress");
+    ASSERT_TRUE(dots->activeSelf());
+    const char* on = "Images/ic_challenge_progress_circle_on";
+    const char* off = "Images/ic_challenge_progress_circle_off";
+    std::vector<std::string> sprites;
+    for (int i = 1; i <= 5; ++i)
+        sprites.push_back(
+            dots->FindChild("Level" + std::to_string(i))->GetComponent<UiImage>()->sprite);
+    EXPECT_EQ(sprites,
+              (std::vector<std::string>{on, on, on, off, "Images/ic_challenge_progress_star_off"}));
+
+    GameObject* coin = GameObject::Create("Coin");
+    Reg::Get().EventDispatcher.DispatchEventWith(EventName::EVENT_CATCH_COIN, coin);
+    Steps(1);
+    bool risen = false;
+    for (Text* text : controller.levelUI->GetComponentsInChildren<Text>(true))
+        risen = risen || text->text == "+5";
+    EXPECT_TRUE(risen);
 }
 
 TEST_F(ChallengeScreensTest, TheChapterBannerRunsOnRealTimeAndGivesTimeBack) {
