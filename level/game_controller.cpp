@@ -59,6 +59,7 @@ void GameController::Start() {
     SetupUIElements();
     PlaceBallAtRebornPoint();
     ScheduleLevelStartBanner();
+    if (InChallengeLevel()) StartChallengeLevel();
     UserStrategy::RecordRetryTimes();
     if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
     AddListeners();
@@ -146,6 +147,7 @@ void GameController::AddListeners() {
                              &GameController::EraseLines));
     bus.AddEventListener(EventName::EVENT_RESTART_GAME, this, &GameController::OnRestartGame);
     bus.AddEventListener(EventName::EVENT_GAME_OVER, this, &GameController::OnGameOver);
+    bus.AddEventListener(EventName::EVENT_CATCH_COIN, this, &GameController::OnCatchChallengeCoin);
     bus.AddEventListener(EventName::EVENT_USE_HINT, this, &GameController::OnUseHint);
     bus.AddEventListener(EventName::EVENT_ADD_LINE, this, &GameController::OnAddLine);
     bus.AddEventListener(EventName::EVENT_CHANGE_GRAVITY_SCALE, this,
@@ -171,6 +173,8 @@ void GameController::RemoveListeners() {
                                 &GameController::EraseLines));
     bus.RemoveEventListener(EventName::EVENT_RESTART_GAME, this, &GameController::OnRestartGame);
     bus.RemoveEventListener(EventName::EVENT_GAME_OVER, this, &GameController::OnGameOver);
+    bus.RemoveEventListener(EventName::EVENT_CATCH_COIN, this,
+                            &GameController::OnCatchChallengeCoin);
     bus.RemoveEventListener(EventName::EVENT_USE_HINT, this, &GameController::OnUseHint);
     bus.RemoveEventListener(EventName::EVENT_ADD_LINE, this, &GameController::OnAddLine);
     bus.RemoveEventListener(EventName::EVENT_CHANGE_GRAVITY_SCALE, this,

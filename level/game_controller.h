@@ -230,7 +230,17 @@ public:
     // Play is in a drawing challenge with a current challenge.
     static bool InChallengeLevel();
     void SetUpChallengeUIElement();
+    // The five dots of the place in the chapter, shown for the first challenge only.
+    void SetupChallengeProgress(Transform* navBar);
     void SetupChallengeFloatReward();
+    // The star trembles, then (but on a chapter's last level) flies into the portal and goes.
+    void StarEscapeAnim(GameObject* star, GameObject* portal);
+    // The level comes down from above while the screenshot of the page left slides away.
+    void SlideInChallenge();
+    // The "+5" of a caught coin over the HUD.
+    void OnCatchChallengeCoin(const AppEvent<GameObject*>& evt);
+    // Scene start in a challenge: the slide-in and the start interstitial.
+    void StartChallengeLevel();
     void ChallengeGameOver(bool isWin);
     void ChallengeFailed();
     void GetNearestRebornPoint();

@@ -6,19 +6,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenge/challenge_clear_dialog_context.h"
 #include "data/challenge_infos.h"
 #include "data/game_record.h"
 #include "data/gift_manager.h"
 #include "data/user_behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/template/template.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/effects/fade_up_away.h"
 #include "framework/navigation/scene_navigator.h"
+#include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
 #include "framework/timer.h"
 #include "level/analytics_text.h"
@@ -29,7 +38,6 @@
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/spin_reward_dialog_context.h"
-#include "challenge/challenge_clear_dialog_context.h"
 
 namespace bm {
 namespace {
@@ -41,6 +49,38 @@ constexpr float kChapterEndDelay = 2;
 // The spin-again placement of the chapter-end wheel.
 constexpr int kChallengeContinueViewId = 19;
 
+// The star trembles in place for 0.3 s, fading out: about 80 jolts a second, each up to
+// (0.5, 0.3) away in a random direction.
+std::shared_ptr<Tween> ShakeStar(Transform& t) {
+    constexpr float kSeconds = 0.3f;
+    constexpr float kStrengthX = 0.5f;
+    constexpr float kStrengthY = 0.3f;
+    constexpr int kJolts = static_cast<int>(80 * kSeconds);
+    Vec3 home = t.localPosition();
+    auto progress = std::make_shared<float>(0);
+    auto lastStep = std::make_shared<int>(-1);
+    auto shake = Tweens::To<float>(
+        [progress] { return *progress; },
+        [&t, home, progress, lastStep](const float& p) {
+            *progress = p;
+            float left = 1 - p;
+            if (left <= 0) {
+                t.SetLocalPosition(home);
+                return;
+            }
+            // A new jolt only when the step changes, so frame rate does not set the shake.
+            int step = static_cast<int>(p * kJolts);
+            if (step == *lastStep) return;
+            *lastStep = step;
+            float angle = Random::Range(0.0f, 6.2831853f);
+            t.SetLocalPosition({home.x + std::cos(angle) * kStrengthX * left,
+                                home.y + std::sin(angle) * kStrengthY * left, home.z});
+        },
+        1.0f, kSeconds);
+    shake->SetEase(Ease::InExpo);
+    return shake;
+}
+
 }  // namespace
 
 bool GameController::InChallengeLevel() {
@@ -49,13 +89,122 @@ bool GameController::InChallengeLevel() {
 }
 
 void GameController::SetUpChallengeUIElement() {
-    // The title, the progress dots and the portal intro come with the challenge HUD.
-    if (ChallengeInfos::Instance()->IsCurrentLevelChapterLast()) SetupChallengeFloatReward();
+    auto hide = [](GameObject* o) {
+        if (o) o->SetActive(false);
+    };
+    if (Button* b = shopButton.Get()) hide(b->gameObject());
+    if (Button* b = recordOff.Get()) hide(b->gameObject());
+    if (Button* b = recordOn.Get()) hide(b->gameObject());
+    hide(levelProgress.Get());
+    GameObject* ui = levelUI.Get();
+    GameObject* bar = ui ? ui->FindChild("NavBar") : nullptr;
+    auto inBar = [bar](const char* path) { return bar ? bar->FindChild(path) : nullptr; };
+    hide(inBar("HintButton"));
+    hide(inBar("StarProgress"));
+    auto show = [](GameObject* o, bool shown) {
+        if (o) o->SetActive(shown);
+    };
+    show(inBar("RestartButton"), true);
+    show(inBar("CoinText"), IsUnlimitedMapMode(gameMode));
+    show(inBar("PauseButton"), true);
+    show(inBar("BackButton"), false);
+
+    ChallengeInfos& challenges = *ChallengeInfos::Instance();
+    if (GameObject* title = inBar("ChallengeTitle")) {
+        if (auto* text = title->GetComponent<Text>())
+            text->text = challenges.GetCurrentChallengeName() + " " +
+                         std::to_string(challenges.GetCurrentChapter()) + "/" +
+                         std::to_string(challenges.currentChallenge->GetChapterCount());
+        title->SetActive(true);
+    }
+    if (challenges.IsCurrentLevelChapterLast()) SetupChallengeFloatReward();
+}
+
+void GameController::SetupChallengeProgress(Transform* navBar) {
+    GameObject* progress = navBar ? navBar->gameObject()->FindChild("ChallengeProgress") : nullptr;
+    if (!progress) return;
+    const ChallengeInfos* challenges = ChallengeInfos::Instance();
+    const ChallengeConfig* current = challenges ? challenges->currentChallenge : nullptr;
+    progress->SetActive(current && current->id == 1);
+    int place = 1;
+    if (current) {
+        int perChapter = current->LevelsPerChapter();
+        place = challenges->currentLevelOrder % perChapter;
+        if (place == 0) place = perChapter;
+    }
+    for (int i = 0; i < 5; ++i) {
+        GameObject* dot = progress->FindChild("Level" + std::to_string(i + 1));
+        UiImage* image = dot ? dot->GetComponent<UiImage>() : nullptr;
+        if (!image) continue;
+        if (i < 4)
+            image->sprite = i < place ? "Images/ic_challenge_progress_circle_on"
+                                      : "Images/ic_challenge_progress_circle_off";
+        else
+            image->sprite = place == 5 ? "Images/ic_star" : "Images/ic_challenge_progress_star_off";
+    }
+}
+
+void GameController::StarEscapeAnim(GameObject* star, GameObject* portal) {
+    if (!star) return;
+    auto shake = ShakeStar(star->transform());
+    shake->SetLink(star);
+    // A chapter's last level keeps its star as the goal.
+    if (ChallengeInfos::Instance()->IsCurrentLevelChapterLast() || !portal) return;
+    Vec3 to = portal->transform().position();
+    Weak<GameObject> kept(star);
+    shake->OnComplete([kept, to] {
+        GameObject* s = kept.Get();
+        if (!s) return;
+        auto shrink = Tweens::Scale(s->transform(), 0, 0.67f);
+        shrink->SetEase(Ease::InExpo).SetLink(s);
+        auto move = Tweens::LocalMove(s->transform(), to, 0.67f);
+        move->SetEase(Ease::InExpo).SetLink(s);
+        move->OnComplete([kept] {
+            if (GameObject* gone = kept.Get()) {
+                gone->SetActive(false);
+                World::Get().Destroy(gone);
+            }
+        });
+    });
+}
+
+void GameController::SlideInChallenge() {
+    GameObject* overlay = GameObject::Find("TransitionCanvas(Clone)");
+    GameObject* image = overlay ? overlay->FindChild("RawImage") : nullptr;
+    if (!image) return;
+    int h = Screen::height();
+    constexpr float kSeconds = 2 * TransitionHelper::PageTransitionDuration;
+    auto slide = [kSeconds](Transform& t, float by) {
+        Vec3 at = t.localPosition();
+        t.SetLocalPosition({at.x, at.y + by, at.z});
+        Tweens::LocalMoveY(t, at.y, kSeconds);
+    };
+    for (const char* name : {"Level", "Background(Clone)"})
+        if (GameObject* o = GameObject::Find(name))
+            slide(o->transform(), static_cast<float>(h / 100));
+    if (Text* ink = inkText.Get()) slide(ink->transform(), static_cast<float>(h));
+    Transform& it = image->transform();
+    Weak<GameObject> gone(overlay);
+    Tweens::LocalMoveY(it, it.localPosition().y - static_cast<float>(h), kSeconds)->OnKill([gone] {
+        if (gone) World::Get().Destroy(gone.Get());
+    });
+}
+
+void GameController::OnCatchChallengeCoin(const AppEvent<GameObject*>& evt) {
+    if (!evt.data()) return;
+    GameObject* ui = levelUI.Get();
+    FadeUpAway::ShowText(ui ? &ui->transform() : nullptr, "+5");
 }
 
 void GameController::SetupChallengeFloatReward() {
     mCurGiftType = GiftManager::Instance().GetChallengeGiftType();
     if (mCurGiftType != GiftType::SpinReward && mCurGiftType != GiftType::SpinReward_Box) {
+        mCurGiftType = GiftType::None;
+        return;
+    }
+    // The reward promises the wheel; without the wheel's dialog it is not shown at all.
+    if (!DialogUtil::IsAvailable("SpinRewardDialog")) {
+        Log::Warning("no SpinRewardDialog: the chapter ends without its float reward");
         mCurGiftType = GiftType::None;
         return;
     }
@@ -139,14 +288,14 @@ void GameController::ChallengeGameOver(bool win) {
             },
             this);
     }
-    // The wheel holds game time while it is open, so this waits for it to close.
+    // The pass is stored at once, so a player who quits at the wheel keeps the chapter; only
+    // the way on waits, and the wheel holds game time while it is open.
+    challenges.Win();
+    bool wrapped = challenges.currentLevelOrder == 1;
     Timer::Schedule(
         kChapterEndDelay,
-        [] {
-            ChallengeInfos* c = ChallengeInfos::Instance();
-            if (!c) return;
-            c->Win();
-            if (c->currentLevelOrder == 1) {
+        [wrapped] {
+            if (wrapped) {
                 SceneNavigator::GotoChanllengeList(false, true);
             } else {
                 Reg::Get().isShowNewChallenge = true;

@@ -1,5 +1,9 @@
 // What the start of a scrolling or challenge level adds: a reload puts the ball back at its
-// reborn point, and a banner announces a scrolling level or the next chapter of a challenge.
+// reborn point, a banner announces a scrolling level or the next chapter of a challenge, and a
+// challenge level slides in and may show its interstitial.
+#include "challenge/arcade_mode_dialog_context.h"
+#include "data/game_record.h"
+#include "data/user_strategy.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/text.h"
@@ -9,12 +13,15 @@
 #include "framework/timer.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
-#include "challenge/arcade_mode_dialog_context.h"
+#include "platform/app_interstial_ad.h"
 
 namespace bm {
 namespace {
 
 constexpr float kBannerDelay = 0.2f;
+constexpr float kInterstitialDelay = 0.5f;
+// The interstitial shown at the start of a challenge level after enough retries.
+constexpr int kChallengeInterstitialId = 18;
 
 void ShowBanner(ArcadeModeType type) {
     DialogUtil::ShowDialogWithContext("ArcadeModeDialog", ArcadeModeDialogContext(type));
@@ -49,6 +56,23 @@ void GameController::ScheduleLevelStartBanner() {
     reg.isShowNewChallenge = false;
     Timer::Schedule(
         kBannerDelay, [] { ShowBanner(ArcadeModeType::Challenge); }, this);
+}
+
+void GameController::StartChallengeLevel() {
+    SlideInChallenge();
+    if (!AppInterstialAd::isAdLoaded(kChallengeInterstitialId))
+        AppInterstialAd::LoadAd(kChallengeInterstitialId);
+    if (!UserStrategy::IsShowChallengeInterstialAd() ||
+        !AppInterstialAd::isAdLoaded(kChallengeInterstitialId))
+        return;
+    Timer::Schedule(
+        kInterstitialDelay,
+        [] {
+            AppInterstialAd::ShowAd(kChallengeInterstitialId);
+            GameRecord::ChallengeRetryCount = 0;
+            AppInterstialAd::LoadAd(kChallengeInterstitialId);
+        },
+        this);
 }
 
 void GameController::ChangeLevelInfoColor() {

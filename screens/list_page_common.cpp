@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/localization/localized_text.h"
+#include "framework/navigation/page_slide_in.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
@@ -27,25 +28,7 @@ void ScheduleFirstLayout(Component* owner, std::function<void()> layout) {
 }
 
 void SlideIn() {
-    GameObject* overlay = GameObject::Find("TransitionCanvas(Clone)");
-    GameObject* image = overlay ? overlay->FindChild("RawImage") : nullptr;
-    if (!image) return;
-    float d = SceneNavigator::mIsForward ? -static_cast<float>(Screen::width())
-                                         : static_cast<float>(Screen::width());
-    for (const char* path : {"/Canvas/Bg", "/Canvas/HeadArea", "/Canvas/Scroll View"}) {
-        GameObject* o = GameObject::Find(path);
-        if (!o) continue;
-        Transform& t = o->transform();
-        Vec3 at = t.localPosition();
-        t.SetLocalPosition({at.x - d, at.y, at.z});
-        Tweens::LocalMoveX(t, at.x, TransitionHelper::PageTransitionDuration);
-    }
-    Transform& it = image->transform();
-    Weak<GameObject> gone(overlay);
-    Tweens::LocalMoveX(it, it.localPosition().x + d, TransitionHelper::PageTransitionDuration)
-        ->OnKill([gone] {
-            if (gone) World::Get().Destroy(gone.Get());
-        });
+    SlideInListPage();
 }
 
 const ChapterInfo* ChapterOfTarget(int target) {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenge/arcade_mode_dialog_context.h"
+#include "challenge/challenge_clear_dialog_context.h"
 #include "data/cache_util.h"
 #include "data/challenge_infos.h"
 #include "data/game_record.h"
@@ -30,8 +32,6 @@
 #include "level/hud/heart_progress.h"
 #include "level/testing/level_fixture.h"
 #include "rewards/spin_reward_dialog_context.h"
-#include "challenge/arcade_mode_dialog_context.h"
-#include "challenge/challenge_clear_dialog_context.h"
 
 namespace bm {
 namespace {
@@ -299,7 +299,9 @@ TEST_F(ChallengeLevelTest, AChaptersLastLevelShowsTheSpinWheelThenAnnouncesTheNe
     ASSERT_TRUE(PlayUntilGameOver());
     EXPECT_TRUE(outcome_);
     EXPECT_FALSE(reward->activeSelf()) << "the reward goes into the wheel";
-    EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 2) << "the pass waits";
+    EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 3)
+        << "the pass is stored at once, so quitting at the wheel keeps it";
+    EXPECT_EQ(ChallengeInfos::Instance()->GetMaxPassedLevel(kChallengeId), 2);
     RunUntilAfterGameOver(0.48);
     EXPECT_TRUE(RecordingSpinRewardDialog::shown.empty());
     RunUntilAfterGameOver(0.54);
@@ -317,8 +319,7 @@ TEST_F(ChallengeLevelTest, AChaptersLastLevelShowsTheSpinWheelThenAnnouncesTheNe
     Dialog::ClearAllDialogs();
     Time::SetTimeScale(1);
     StepsFor(1.46f);
-    EXPECT_EQ(World::Get().activeSceneName(), "Level901");
-    EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 2);
+    EXPECT_EQ(World::Get().activeSceneName(), "Level901") << "only the way on waits";
     StepsFor(0.1f);
     EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 3);
     EXPECT_EQ(World::Get().activeSceneName(), "Level902");
@@ -342,12 +343,12 @@ TEST_F(ChallengeLevelTest, WinningTheLastLevelWrapsTheChallengeAndLeavesForTheLi
     Steps(1);
     ClearLogs();
     ASSERT_TRUE(PlayUntilGameOver());
+    EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 1) << "the pass is stored at once";
+    EXPECT_TRUE(ChallengeInfos::Instance()->IsPassAllChallengeLevel());
     RunUntilAfterGameOver(1.98);
-    EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 2);
+    EXPECT_FALSE(Logged("ChallengeList")) << "the way back to the list waits 2 s";
     RunUntilAfterGameOver(2.04);
     EXPECT_TRUE(RecordingSpinRewardDialog::shown.empty());
-    EXPECT_EQ(ChallengeInfos::Instance()->currentLevelOrder, 1);
-    EXPECT_TRUE(ChallengeInfos::Instance()->IsPassAllChallengeLevel());
     EXPECT_EQ(CallsOf("setPassAllChallengeLevel").size(), 1u);
     // The test assets have no challenge list: the move is logged and the player stays.
     EXPECT_TRUE(Logged("ChallengeList"));

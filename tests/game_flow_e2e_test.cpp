@@ -100,10 +100,10 @@ TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHom
     struct Case {
         const char* tag;
         const char* refused;
-        bool home;  // false: the level list
+        bool home;  // false: the level list or the challenge list
     };
     for (Case c : {Case{"hint_video", nullptr, false}, Case{"stickman", nullptr, false},
-                   Case{"super_bundle", nullptr, true}, Case{"challenge", "ChallengeList", true},
+                   Case{"super_bundle", nullptr, true}, Case{"challenge", nullptr, false},
                    Case{"video_like:3", nullptr, false}, Case{"video_like:0", nullptr, true},
                    Case{"reward:coin", nullptr, true}}) {
         SCOPED_TRACE(c.tag);
@@ -118,8 +118,8 @@ TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHom
             EXPECT_TRUE(Said(std::string("scene not found: ") + c.refused + "; staying on Splash"))
                 << Output();
         }
-        // The home page's play button, or the level list's header bar; a reward launch shows its
-        // notice over home instead.
+        // The home page's play button, or the list's header bar; a reward launch shows its notice
+        // over home instead.
         auto image = Image::Load(shot);
         ASSERT_TRUE(image);
         if (std::string(c.tag).rfind("reward:", 0) == 0) {

@@ -44,6 +44,7 @@ constexpr float kHome[] = {790, 940};
 constexpr float kSound[] = {410, 1250};
 constexpr float kMusic[] = {670, 1250};
 constexpr float kGoNormal[] = {540, 1540};
+constexpr float kChallengeCard[] = {540, 1580};
 
 class PauseDialogTest : public GameScenesFixture {
 protected:
@@ -225,9 +226,8 @@ TEST_F(PauseDialogTest, TheLevelListAndHomeButtonsLeaveAndClearTheLevelFlags) {
 }
 
 TEST_F(PauseDialogTest, ANormalLevelHidesBothModeButtonsOnceTheChallengesAreUnlocked) {
-    // The template's own state stands while the challenges are locked; the way to them has no
-    // scene yet, so it never shows.
-    ASSERT_FALSE(Resources::Exists("Scenes/ChallengeList", {".json"}));
+    // The template's own state stands while the challenges are locked.
+    ASSERT_TRUE(Resources::Exists("Scenes/ChallengeList", {".json"}));
     struct Case {
         int maxPassed;
         bool normalShown;
@@ -242,7 +242,7 @@ TEST_F(PauseDialogTest, ANormalLevelHidesBothModeButtonsOnceTheChallengesAreUnlo
         pause->goChallengeBtn->SetActive(true);
         pause->ShowWithContext(PauseDialogContext(false));
         EXPECT_EQ(pause->goNormalLevelBtn->activeSelf(), c.normalShown);
-        EXPECT_FALSE(pause->goChallengeBtn->activeSelf());
+        EXPECT_EQ(pause->goChallengeBtn->activeSelf(), c.normalShown);
         pause->Close();
         Steps(1);
     }
@@ -284,8 +284,7 @@ TEST_F(PauseInChallengeTest, ItOffersTheNormalLevelThePlayerStandsAtAndStaysInTh
     EXPECT_FALSE(pause->goChallengeBtn->activeSelf());
     ASSERT_NE(pause->levelText.Get(), nullptr);
     EXPECT_EQ(pause->levelText->text, "Go to level 7");
-    EXPECT_FALSE(pause->levelsButton->activeSelf())
-        << "its way to the challenge list stays hidden while that list has no scene";
+    EXPECT_TRUE(pause->levelsButton->activeSelf()) << "its way back to the challenge list";
     EXPECT_EQ(Time::timeScale(), 0);
 
     // Any click of the page names the level as the page knows it...
@@ -306,6 +305,29 @@ TEST_F(PauseInChallengeTest, ItOffersTheNormalLevelThePlayerStandsAtAndStaysInTh
     ASSERT_FALSE(entries.empty());
     EXPECT_NE(dynamic_cast<HardLevelDialog*>(entries.back()), nullptr)
         << "a fresh start of the normal level greets with its pass rate";
+}
+
+TEST_F(PauseInChallengeTest, ItsLevelsButtonLeadsBackToTheChallengeList) {
+    EnterChallenge();
+    ASSERT_NE(Pause(), nullptr);
+    Press(kLevels);
+    StepsFor(1.5f);
+    EXPECT_EQ(Scene(), "ChallengeList");
+    EXPECT_TRUE(SceneNavigator::mIsChallenge);
+}
+
+TEST_F(PauseDialogTest, TheChallengeCardOfANormalLevelLeadsToTheChallengeList) {
+    ASSERT_NE(OpenPlainLevel(), nullptr);
+    auto* pause = dynamic_cast<PauseDialog*>(DialogUtil::CreateDialog("PauseDialog"));
+    ASSERT_NE(pause, nullptr);
+    pause->goChallengeBtn->SetActive(true);
+    pause->ShowWithContext(PauseDialogContext(false));
+    ASSERT_TRUE(pause->goChallengeBtn->activeSelf());
+    StepsFor(0.5f);
+    Press(kChallengeCard);
+    StepsFor(1.5f);
+    EXPECT_EQ(Scene(), "ChallengeList");
+    EXPECT_TRUE(SceneNavigator::mIsChallenge);
 }
 
 TEST_F(PauseInChallengeTest, TheChallengeCardShowsTheChallengeInPlay) {

@@ -40,7 +40,7 @@ TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
         {"hint_video", "LevelList", nullptr, false},
         {"stickman", "LevelList", nullptr, false},
         {"super_bundle", "Home", nullptr, false},
-        {"challenge", "Home", "ChallengeList", false},
+        {"challenge", "ChallengeList", nullptr, false},
         {"video_like:0", "Home", nullptr, false},
         {"video_like:3", "LevelList", nullptr, false},
         {"reward:coin", "Home", nullptr, true},
@@ -57,18 +57,24 @@ TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
         if (c.refused) {
             EXPECT_TRUE(Logged(std::string("scene not found: ") + c.refused));
         }
-        // A refused challenge launch does not leave the home page in challenge mode.
-        EXPECT_FALSE(SceneNavigator::mIsChallenge);
+        // Only the challenge launch leaves the game in challenge mode.
+        EXPECT_EQ(SceneNavigator::mIsChallenge, Scene() == "ChallengeList");
         EXPECT_EQ(Reg::Get().isFromRewardNotify, c.rewardHandled);
         EXPECT_FALSE(TransitionHelper::IsTransitionAnimating());
     }
-    // Nothing reported the challenge entry, as the challenge list never opened. A marker sent
-    // the same way shows the analytics lines are written where they are read.
+    // The challenge entry was reported once, by the challenge launch. A marker sent the same
+    // way shows the analytics lines are written where they are read.
     PlatformUtils::ReportEvent("routing_test", "marker", "");
     auto lines = JsonLines("analytics.jsonl");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().value("category", ""), "routing_test");
-    for (auto& line : lines) EXPECT_NE(line.value("category", ""), "ch_entry");
+    int entries = 0;
+    for (auto& line : lines)
+        if (line.value("category", "") == "ch_entry") {
+            ++entries;
+            EXPECT_EQ(line.value("action", ""), "notify");
+        }
+    EXPECT_EQ(entries, 1);
 }
 
 TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesHome) {

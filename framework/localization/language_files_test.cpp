@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 // Keys the code looks up by name (the templates' keys are read from the templates).
 const char* const kCodeKeys[] = {
     "capital_best",
+    "capital_new_record",
     "capital_rare_balls",
     "capital_try",
     "challenge",

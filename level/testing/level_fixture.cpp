@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/challenge_components.h"
 #include "data/game_record.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
@@ -59,6 +60,7 @@ void LevelFixture::SetUp() {
     RegisterLevelComponents();
     RegisterScreensComponents();
     RegisterRewardsComponents();
+    RegisterChallengeComponents();
     SceneNavigator::ResetForTests();
     Dialog::ClearAllDialogs();
 }

@@ -1,6 +1,7 @@
 // level_check [--assets DIR] [--verbose|--trace] [LEVEL_ID ...]: plays the solution of every
-// configured level (or of the given ones) headless and lists what fails by level id; --verbose also
-// prints each level's ink and time, --trace the ball's way too. Exit status 1 when anything fails.
+// configured level and drawing-challenge level (or of the given ones) headless and lists what fails
+// by level id; --verbose also prints each level's ink and time, --trace the ball's way too. Exit
+// status 1 when anything fails.
 
 #include <cstdio>
 #include <filesystem>
@@ -41,7 +42,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_check: %s\n", error.c_str());
         return 2;
     }
-    if (ids.empty()) ids = bm::LevelChecker::ConfiguredLevels();
+    if (ids.empty()) {
+        ids = bm::LevelChecker::ConfiguredLevels();
+        for (int id : bm::LevelChecker::ChallengeLevels()) ids.push_back(id);
+    }
     std::vector<bm::LevelFailure> failures;
     if (verbose) {
         for (int id : ids) {

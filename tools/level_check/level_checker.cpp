@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "data/challenge_infos.h"
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -26,7 +27,8 @@
 namespace bm {
 namespace {
 
-constexpr float kStep = 0.02f;  // one physics step per frame, so each touch is seen once
+constexpr float kStep = 0.02f;
+constexpr int kArcadeChallengeId = 5;  // one physics step per frame, so each touch is seen once
 constexpr float kSpacing = 0.2f;
 constexpr float kResolution = 2;
 
@@ -109,9 +111,14 @@ std::string Layout() {
     return out.str();
 }
 
+bool IsChallengeLevel(int levelId) {
+    auto levels = LevelChecker::ChallengeLevels();
+    return std::find(levels.begin(), levels.end(), levelId) != levels.end();
+}
+
 // What the level code looks up in every level scene.
-void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
-    if (!info) out.push_back("no entry in the level configuration");
+void CheckContract(const LevelInfo* info, bool challenge, std::vector<std::string>& out) {
+    if (!info && !challenge) out.push_back("no entry in the level configuration");
     GameController* controller = GameController::Instance();
     if (!controller) out.push_back("no GameController");
     Ball* ball = Ball::Instance();
@@ -155,6 +162,15 @@ void CheckContract(const LevelInfo* info, std::vector<std::string>& out) {
 
 std::vector<int> LevelChecker::ConfiguredLevels() {
     return GameRecord::LevelOrder();
+}
+
+std::vector<int> LevelChecker::ChallengeLevels() {
+    std::vector<int> ids;
+    if (const ChallengeInfos* catalogue = ChallengeInfos::Instance())
+        for (const ChallengeConfig& c : catalogue->Challenges())
+            // The arcade run is scored, not solved by a drawing.
+            if (c.id != kArcadeChallengeId) ids.insert(ids.end(), c.levels.begin(), c.levels.end());
+    return ids;
 }
 
 std::vector<Vec2> LevelChecker::HintStroke(int levelId, std::string& error) {
@@ -239,8 +255,9 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
         info = GameRecord::GetLevelInfo(GameRecord::GetOrderById(levelId));
     if (!World::Get().SceneExists(scene)) return {"no scene " + scene};
 
+    bool challenge = IsChallengeLevel(levelId);
     if (!Open(levelId)) return {"scene " + scene + " does not load"};
-    CheckContract(info, out);
+    CheckContract(info, challenge, out);
     if (run) run->layout = Layout();
     if (!out.empty()) return out;
     if (std::string what = WithoutALine(); !what.empty()) out.push_back(what);
@@ -279,7 +296,7 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
         out.push_back("no win within " + Num(kWinWithinSeconds) + " s; the ball is at " + At(last));
     } else if (!controller->gameOverRecord()->isWin) {
         out.push_back("the ball failed at " + At(last));
-    } else if (controller->gameOverRecord()->starCount != 3) {
+    } else if (!challenge && controller->gameOverRecord()->starCount != 3) {
         out.push_back("won with " + std::to_string(controller->gameOverRecord()->starCount) +
                       " stars");
     }

@@ -30,6 +30,9 @@ public:
 
     // The level ids of the play list, chapter after chapter.
     static std::vector<int> ConfiguredLevels();
+    // The levels of the drawing challenges, challenge after challenge. They have no entry in
+    // the play list and no stars: their solution only has to win.
+    static std::vector<int> ChallengeLevels();
 
     // Needs a running headless world with the game data started and the level components
     // registered. Loads the level's scene and checks it; wakes it with a tap, which must not

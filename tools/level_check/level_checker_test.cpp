@@ -49,6 +49,19 @@ TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
 }
 
+TEST_F(LevelCheckerTest, EveryDrawingChallengeLevelIsWonByItsHintAndRepeatsNoOtherLevel) {
+    PlayGameAssets(SourceDir() / "assets");
+    std::vector<int> ids = LevelChecker::ChallengeLevels();
+    ASSERT_EQ(ids.size(), 40u);
+    EXPECT_EQ(ids.front(), 1001);
+    EXPECT_EQ(ids.back(), 1310);
+    // Together with the play list, so that a challenge level copying a normal one shows.
+    std::vector<int> all = LevelChecker::ConfiguredLevels();
+    all.insert(all.end(), ids.begin(), ids.end());
+    auto failures = LevelChecker::CheckAll(all);
+    EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
+}
+
 TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
     struct Case {
         const char* what;

@@ -1,0 +1,45 @@
+#include "challenge/challenge_cell.h"
+
+#include <cctype>
+#include <optional>
+
+#include "data/challenge_infos.h"
+#include "engine/core/game_object.h"
+#include "engine/template/field_reader.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+
+namespace bm {
+namespace {
+
+void SetSprite(const Weak<UiImage>& image, const std::optional<std::string>& sprite) {
+    if (image && sprite) image->sprite = *sprite;
+}
+
+}  // namespace
+
+void ChallengeCell::Fields(FieldReader& f) {
+    f("challengeIcon", challengeIcon)("nameText", nameText)("progressText", progressText);
+    f("clearMark", clearMark)("playMark", playMark)("line", line)("itemBg", itemBg);
+    f("playBg", playBg);
+}
+
+void ChallengeCell::SetName(const std::string& name, const std::string& nameKey) {
+    if (nameText) {
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        nameText->text = upper;
+    }
+    SetSprite(challengeIcon, ChallengeInfos::GetChallengeSprite(nameKey));
+    SetSprite(itemBg, ChallengeInfos::GetChallengeItemBgSprite(nameKey));
+    SetSprite(line, ChallengeInfos::GetChallengeItemLineSprite(nameKey));
+    SetSprite(playBg, ChallengeInfos::GetChallengeItemPlayBgSprite(nameKey));
+}
+
+void ChallengeCell::SetProgress(const std::string& text, bool finished) {
+    if (progressText) progressText->text = text;
+    if (clearMark) clearMark->SetActive(finished);
+    if (playMark) playMark->SetActive(!finished);
+}
+
+}  // namespace bm
