@@ -1,10 +1,15 @@
 #include "rewards/rewards_components.h"
 
+#include "data/game_data_startup.h"
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "rewards/coin_setter.h"
+#include "rewards/lucky_spin_button.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
+#include "rewards/spin_prize_journal.h"
+#include "rewards/spin_reward_dialog.h"
+#include "rewards/spin_reward_item.h"
 
 namespace bm {
 
@@ -21,6 +26,17 @@ void RegisterRewardsComponents() {
                                          &ShopDialog::OnSuperBundleButtonClick);
     MethodBindings::Register<ShopDialog>("ShopDialog", "onValueChanged",
                                          &ShopDialog::onValueChanged);
+
+    // The lucky spin, its cells and the wheel icon of the result page.
+    ComponentRegistry::Register<SpinRewardDialog>("SpinRewardDialog");
+    MethodBindings::Register<SpinRewardDialog>("SpinRewardDialog", "OnSpinClicked",
+                                               &SpinRewardDialog::OnSpinClicked);
+    MethodBindings::Register<SpinRewardDialog>("SpinRewardDialog", "OnOKClicked",
+                                               &SpinRewardDialog::OnOKClicked);
+    ComponentRegistry::Register<SpinRewardItem>("SpinRewardItem");
+    ComponentRegistry::Register<LuckySpinButton>("LuckySpinButton");
+    ComponentRegistry::Register<LuckySpinCountdownTimer>("LuckySpinCountdownTimer");
+    GameDataStartup::InstallStep("spin prize journal", &SpinPrizeJournal::SettleLeftover);
 }
 
 }  // namespace bm

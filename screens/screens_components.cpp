@@ -20,6 +20,7 @@
 #include "screens/pass_level_reminder_dialog.h"
 #include "screens/pause_dialog.h"
 #include "screens/unlock_chapter_dialog.h"
+#include "screens/win_page_anim.h"
 #include "screens/win_page_dialog.h"
 
 namespace bm {
@@ -150,6 +151,9 @@ void RegisterScreensComponents() {
                                 &L::OnInkButtonClicked);
 
     RegisterChapterScreens();
+
+    // The result page's reward panel.
+    ComponentRegistry::Register<WinPageAnim>("WinPageAnim");
 }
 
 }  // namespace bm
