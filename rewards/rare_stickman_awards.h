@@ -14,6 +14,8 @@ class RareStickmanAwards {
 public:
     // The rare stickman to award (random, or the one the level's first pass earns), or null.
     static inline std::function<std::shared_ptr<StickUpgradeItem>(bool random)> Get;
+    // The stickman's id (1 for the first rare one): the cells pick their own picture by it.
+    static inline std::function<int(const StickUpgradeItem&)> Id;
     static inline std::function<std::string(const StickUpgradeItem&)> Sprite;
     static inline std::function<void(const StickUpgradeItem&)> Unlock;
 

@@ -68,16 +68,17 @@ void SpinRewardItem::SetItemValue(const SpinRewardItemValue& value) {
         }
     } else if (type == T::Stickman) {
         SetShown(rareMaskImage, true);
-        if (!rareStickman.empty() && itemImage2)
-            if (auto item = RareStickmanAwards::Award(!UserStrategy::IsLuckyRewardStickman())) {
-                std::string sprite =
-                    RareStickmanAwards::Sprite ? RareStickmanAwards::Sprite(*item) : std::string();
-                if (!sprite.empty()) {
-                    itemImage2->sprite = sprite;
-                    itemImage2->SetNativeSize();
-                    SetShown(itemImage2, true);
+        if (!rareStickman.empty() && itemImage2) {
+            // Without a stickman from the stage store the cell shows the first rare look.
+            size_t index = 0;
+            if (auto item = RareStickmanAwards::Award(!UserStrategy::IsLuckyRewardStickman()))
+                if (RareStickmanAwards::Id) {
+                    int id = RareStickmanAwards::Id(*item);
+                    if (id >= 1 && id <= static_cast<int>(rareStickman.size())) index = id - 1;
                 }
-            }
+            itemImage2->sprite = rareStickman[index];
+            SetShown(itemImage2, true);
+        }
     } else if (type == T::DoubleCoins) {
         SetShown(itemImage3, true);
     } else if (type == T::RemoveAds) {
@@ -107,6 +108,7 @@ bool SpinRewardItem::Highlighted() const {
 }
 
 void SpinRewardItem::SetHilightShowing(bool showing) {
+    if (itemValue.itemType == SpinRewardItemType::Empty) return;  // the centre never lights
     SetShown(highlightImage, showing);
     SetShown(topPointer, showing);
     SetShown(bottomPointer, showing);
