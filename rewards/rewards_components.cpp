@@ -4,7 +4,10 @@
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "rewards/coin_setter.h"
+#include "rewards/eraser_texure.h"
 #include "rewards/lucky_spin_button.h"
+#include "rewards/scratcher_card_item.h"
+#include "rewards/scratcher_dialog.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
 #include "rewards/spin_prize_journal.h"
@@ -27,7 +30,7 @@ void RegisterRewardsComponents() {
     MethodBindings::Register<ShopDialog>("ShopDialog", "onValueChanged",
                                          &ShopDialog::onValueChanged);
 
-    // The lucky spin, its cells and the wheel icon of the result page.
+    // The lucky spin, its cells and the wheel icon of the result page; the scratch cards.
     ComponentRegistry::Register<SpinRewardDialog>("SpinRewardDialog");
     MethodBindings::Register<SpinRewardDialog>("SpinRewardDialog", "OnSpinClicked",
                                                &SpinRewardDialog::OnSpinClicked);
@@ -36,6 +39,13 @@ void RegisterRewardsComponents() {
     ComponentRegistry::Register<SpinRewardItem>("SpinRewardItem");
     ComponentRegistry::Register<LuckySpinButton>("LuckySpinButton");
     ComponentRegistry::Register<LuckySpinCountdownTimer>("LuckySpinCountdownTimer");
+    ComponentRegistry::Register<ScratcherDialog>("ScratcherDialog");
+    MethodBindings::Register<ScratcherDialog>("ScratcherDialog", "OnCloseClicked",
+                                              &ScratcherDialog::OnCloseClicked);
+    ComponentRegistry::Register<ScratcherCardItem>("ScratcherCardItem");
+    MethodBindings::Register<ScratcherCardItem>("ScratcherCardItem", "OnVideoClicked",
+                                                &ScratcherCardItem::OnVideoClicked);
+    ComponentRegistry::Register<EraserTexure>("EraserTexure");
     GameDataStartup::InstallStep("spin prize journal", &SpinPrizeJournal::SettleLeftover);
 }
 
