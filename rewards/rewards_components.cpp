@@ -10,6 +10,8 @@
 #include "rewards/scratcher_dialog.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
+#include "rewards/small_spin_reward_dialog.h"
+#include "rewards/small_spin_reward_item.h"
 #include "rewards/spin_prize_journal.h"
 #include "rewards/spin_reward_dialog.h"
 #include "rewards/spin_reward_item.h"
@@ -30,7 +32,8 @@ void RegisterRewardsComponents() {
     MethodBindings::Register<ShopDialog>("ShopDialog", "onValueChanged",
                                          &ShopDialog::onValueChanged);
 
-    // The lucky spin, its cells and the wheel icon of the result page; the scratch cards.
+    // The lucky spin, its cells and the wheel icon of the result page; the small spin;
+    // the scratch cards.
     ComponentRegistry::Register<SpinRewardDialog>("SpinRewardDialog");
     MethodBindings::Register<SpinRewardDialog>("SpinRewardDialog", "OnSpinClicked",
                                                &SpinRewardDialog::OnSpinClicked);
@@ -39,6 +42,8 @@ void RegisterRewardsComponents() {
     ComponentRegistry::Register<SpinRewardItem>("SpinRewardItem");
     ComponentRegistry::Register<LuckySpinButton>("LuckySpinButton");
     ComponentRegistry::Register<LuckySpinCountdownTimer>("LuckySpinCountdownTimer");
+    ComponentRegistry::Register<SmallSpinRewardDialog>("SmallSpinRewardDialog");
+    ComponentRegistry::Register<SmallSpinRewardItem>("SmallSpinRewardItem");
     ComponentRegistry::Register<ScratcherDialog>("ScratcherDialog");
     MethodBindings::Register<ScratcherDialog>("ScratcherDialog", "OnCloseClicked",
                                               &ScratcherDialog::OnCloseClicked);
