@@ -9,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
+#include "framework/helpers/shown.h"
 #include "framework/reg.h"
 #include "platform/analytics_helper.h"
 #include "platform/app_hint_reward_ad.h"
@@ -18,14 +19,6 @@
 
 namespace bm {
 namespace {
-
-template <class C>
-void SetShown(const Weak<C>& part, bool shown) {
-    if (part) part->gameObject()->SetActive(shown);
-}
-void SetShown(const Weak<GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
 
 // The coin range of a coin prize, [low, high).
 bool CoinRange(GiftType gift, int& low, int& high) {

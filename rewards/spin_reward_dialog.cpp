@@ -16,6 +16,7 @@
 #include "framework/dialogs/pause_holds.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
+#include "framework/helpers/shown.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
 #include "framework/timer.h"
@@ -36,14 +37,6 @@ constexpr int kDoubleViewId = 7;
 constexpr int kChallengeContinue2ViewId = 19;
 // Cells of the 3 x 3 grid, in reference units.
 constexpr float kCellPitch = 270;
-
-template <class C>
-void SetShown(const Weak<C>& part, bool shown) {
-    if (part) part->gameObject()->SetActive(shown);
-}
-void SetShown(const Weak<GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
 
 struct VideoEvents {
     const char* loaded;

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/helpers/shown.h"
 #include "rewards/rare_stickman_awards.h"
 
 namespace bm {
@@ -15,14 +16,6 @@ namespace {
 
 // A tenth of a world unit on a camera-bound canvas.
 constexpr float kPointerTravel = 10;
-
-template <class C>
-void SetShown(const Weak<C>& part, bool shown) {
-    if (part) part->gameObject()->SetActive(shown);
-}
-void SetShown(const Weak<GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
 
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "screens/unlock_chapter_dialog.h"
 #include "screens/win_page_anim.h"
 #include "screens/win_page_dialog.h"
+#include "screens/win_page_top_layer.h"
 
 namespace bm {
 namespace {
@@ -152,8 +153,13 @@ void RegisterScreensComponents() {
 
     RegisterChapterScreens();
 
-    // The result page's reward panel.
+    // The result page's reward panel and its ball offer card.
     ComponentRegistry::Register<WinPageAnim>("WinPageAnim");
+    ComponentRegistry::Register<WinPageTopLayer>("WinPageTopLayer");
+    MethodBindings::Register<WinPageTopLayer>("WinPageTopLayer", "OnCloseClick",
+                                              &WinPageTopLayer::OnCloseClick);
+    MethodBindings::Register<WinPageTopLayer>("WinPageTopLayer", "OnGuideClicked",
+                                              &WinPageTopLayer::OnGuideClicked);
 }
 
 }  // namespace bm

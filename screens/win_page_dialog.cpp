@@ -38,6 +38,7 @@
 #include "rewards/coin_setter.h"
 #include "rewards/lucky_spin_button.h"
 #include "screens/drag_threshold_util.h"
+#include "screens/win_page_top_layer.h"
 
 namespace bm {
 namespace {
@@ -73,7 +74,7 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("scratchVideoImage", scratchVideoImage)("scratchVideoLoading", scratchVideoLoading);
     f("luckySpinContainer", luckySpinContainer)("luckySpin", luckySpin);
     f("videoImageParticle", videoImageParticle)("systemConfetti", systemConfetti);
-    f("floatVideoAdPositions", floatVideoAdPositions);
+    f("floatVideoAdPositions", floatVideoAdPositions)("winPageTopLayer", winPageTopLayer);
 }
 
 void WinPageDialog::PlayShowSound() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/cosmetic_types.h"
 #include "data/gift_type.h"
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
@@ -18,6 +19,7 @@ class AppHintRewardAd;
 class StarArea;
 class Button;
 class LuckySpinButton;
+class WinPageTopLayer;
 class CoinSetter;
 class GameObject;
 class ParticleSystem;
@@ -76,6 +78,7 @@ public:
     Weak<ParticleSystem> videoImageParticle;
     Weak<GameObject> systemConfetti;
     std::vector<Weak<GameObject>> floatVideoAdPositions;
+    Weak<WinPageTopLayer> winPageTopLayer;
 
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;
@@ -105,6 +108,7 @@ public:
     static std::string GetLogTag(GiftType gift);
 
     GiftType CurGiftType() const { return mCurGiftType; }
+    BallType SelectBallType() const { return mSelectBallType; }
     bool IsRewardBtnFree() const { return isRewardBtnFree; }
     bool HasRewardButton() const { return hasRewardButton; }
 
@@ -130,7 +134,7 @@ private:
     void SetVideoButtonUI(int display);
     void UpdateVideoStat(bool isLoaded);
     // The gift's own dialog is shipped, so that the button leads somewhere.
-    static bool GiftCanBeHandedOut(GiftType gift);
+    bool GiftCanBeHandedOut(GiftType gift) const;
     void OfferFloatTile();
     void OnGotGitf();
     void LogReward();
@@ -145,6 +149,7 @@ private:
     bool isClickAd = false;
     GiftType mCurGiftType = GiftType::Coin_240;
     int displayLevel = 0;
+    BallType mSelectBallType = BallType::Ball;
     bool hasRewardButton = false;
     bool isRewardBtnFree = false;
     bool isClickVideoBtn = false;

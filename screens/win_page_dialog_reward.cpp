@@ -2,6 +2,7 @@
 // each gift hands out.
 #include <nlohmann/json.hpp>
 
+#include "data/ball_manager.h"
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
 #include "data/gift_manager.h"
@@ -21,6 +22,7 @@
 #include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
+#include "framework/helpers/shown.h"
 #include "framework/localization/localized_text.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
@@ -31,22 +33,17 @@
 #include "platform/float_video_ad.h"
 #include "platform/platform_utils.h"
 #include "platform/video_controller.h"
+#include "rewards/gift_remind_dialog_context.h"
 #include "rewards/lucky_spin_button.h"
 #include "rewards/scratcher_dialog_context.h"
 #include "rewards/spin_reward_dialog_context.h"
 #include "screens/win_page_anim.h"
 #include "screens/win_page_dialog.h"
+#include "screens/win_page_top_layer.h"
 
 namespace bm {
 namespace {
 
-template <class C>
-void SetShown(const Weak<C>& part, bool shown) {
-    if (part) part->gameObject()->SetActive(shown);
-}
-void SetShown(const Weak<GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
 template <class C>
 bool Shown(const Weak<C>& part) {
     return part && part->gameObject()->activeSelf();
@@ -87,7 +84,7 @@ AppHintRewardAd& WinPageDialog::Placement() const {
     return isChallenge ? AppHintRewardAd::ChallengeMode() : AppHintRewardAd::Double();
 }
 
-bool WinPageDialog::GiftCanBeHandedOut(GiftType gift) {
+bool WinPageDialog::GiftCanBeHandedOut(GiftType gift) const {
     switch (gift) {
         case GiftType::Coin_240:
             return true;
@@ -100,7 +97,9 @@ bool WinPageDialog::GiftCanBeHandedOut(GiftType gift) {
             return DialogUtil::IsAvailable("SkinPreviewDialog");
         case GiftType::InkColor:
             return DialogUtil::IsAvailable("GiftRemindDialog");
-        // The ball offer card is not part of this page's template yet.
+        case GiftType::Ball:
+        case GiftType::EffectBall:
+            return winPageTopLayer.Get() != nullptr;
         default:
             return false;
     }
@@ -145,6 +144,20 @@ void WinPageDialog::SetRewardBtnUI(int display) {
     }
     hasRewardButton = true;
     if (watchVideoBtn) watchVideoBtn->onClick.AddListener(this, &WinPageDialog::OnVideoClicked);
+    if (mCurGiftType == GiftType::Ball || mCurGiftType == GiftType::EffectBall) {
+        SetShown(watchVideoBtn, false);
+        SetShown(scratcherEntry, false);
+        Weak<WinPageTopLayer> layer = winPageTopLayer;
+        GiftType gift = mCurGiftType;
+        BallType ball = mSelectBallType;
+        Timer::Schedule(
+            1.5f,
+            [layer, gift, ball] {
+                if (layer) layer->Show(nullptr, gift, ball);
+            },
+            this);
+        return;
+    }
     if (mCurGiftType == GiftType::ScratchCard) {
         bool free = display == 17 && GameRecord::GetDisplayLevel(GameRecord::MaxPassedLevel()) < 18;
         isRewardBtnFree = free;
@@ -247,6 +260,15 @@ void WinPageDialog::SetVideoButtonUI(int display) {
             SetShown(luckySpinContainer, false);
             SetShown(videoImage, false);
             SetShown(scratcherEntry, true);
+            break;
+        case GiftType::Ball:
+        case GiftType::EffectBall:
+            if (display == 14 && GameRecord::CurrentLevel() < GameRecord::MaxPassedLevel())
+                mSelectBallType = BallManager::Instance().GetRandomBallType();
+            else if (display == 14)
+                mSelectBallType = BallManager::GetRandomFreeBallType();
+            else
+                mSelectBallType = BallManager::Instance().GetRandomBallType();
             break;
         default:
             SetShown(luckySpinContainer, false);
@@ -358,6 +380,14 @@ void WinPageDialog::OnGotGitf() {
             DialogUtil::ShowDialogWithContext(
                 "ScratcherCardDialog", ScratcherDialogContext(disableSpinToBall, isRewardBtnFree));
             ListenToVideos(false);
+            break;
+        case GiftType::Ball:
+        case GiftType::EffectBall:
+            Reg::Get().isShowShopEntryInGamePage = true;
+            BallManager::Instance().SelectBall(mSelectBallType, true);
+            if (DialogUtil::IsAvailable("GiftRemindDialog"))
+                DialogUtil::ShowDialogWithContext("GiftRemindDialog",
+                                                  GiftRemindDialogContext(mCurGiftType, true, ""));
             break;
         case GiftType::Skin:
             DialogUtil::ShowDialog("SkinPreviewDialog");
