@@ -49,12 +49,6 @@ bool Shown(const Weak<C>& part) {
     return part && part->gameObject()->activeSelf();
 }
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 }  // namespace
 
 std::string WinPageDialog::GetLogTag(GiftType gift) {
@@ -212,7 +206,7 @@ void WinPageDialog::SetVideoButtonUI(int display) {
     };
     switch (mCurGiftType) {
         case GiftType::Coin_240:
-            reminder(Upper(LocalizedText::Text("claim")));
+            reminder(LocalizedText::UpperText("claim"));
             coinIcon("Images/ic_coins_p4", {130, 130}, 72);
             if (coinText) {
                 coinText->gameObject()->SetActive(true);

@@ -30,12 +30,6 @@
 namespace bm {
 namespace {
 
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 void SetAlpha(UiImage& image, float alpha) {
     Color c = image.color;
     c.a = alpha;
@@ -101,7 +95,7 @@ void WinPageTopLayer::SetupContent() {
     SetShown(coinText, true);
     SetShown(discountImage, true);
     if (titleText) titleText->text = LocalizedText::Text("capital_rare_balls");
-    if (reminderTextInVideoBtn) reminderTextInVideoBtn->text = Upper(LocalizedText::Text("free"));
+    if (reminderTextInVideoBtn) reminderTextInVideoBtn->text = LocalizedText::UpperText("free");
     if (coinImageInVideoBtn)
         coinImageInVideoBtn->sprite = BallManager::GetBallSprite(mSelectBallType);
     auto info = BallManager::Instance().GetBallInfo(mSelectBallType);
