@@ -29,6 +29,8 @@ void GameDataStartup::Run() {
     VideoController::SetRewardCounter(&CPlayerPrefs::AddRewardTimes);
     DataSyncMonitor::SetRecordSource(&GameRecord::GetRecordString);
     GameRecord::Initialize();
+    for (auto& [name, step] : Steps())
+        if (step) step();
 }
 
 void GameDataStartup::ResetForTests() {

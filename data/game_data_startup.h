@@ -5,17 +5,30 @@
 // order. An explicit step rather than static initialisation, whose order across files is not
 // defined.
 
+#include <functional>
+#include <map>
+#include <string>
+
 namespace bm {
 
 class GameDataStartup {
 public:
     // Later calls in the same process do nothing.
     static void Run();
+    // A step a higher folder runs once the data is up (settling what a killed run left behind);
+    // installing the same name again replaces it.
+    static void InstallStep(const std::string& name, std::function<void()> step) {
+        Steps()[name] = std::move(step);
+    }
     static bool done() { return done_; }
     // Lets Run start again, as in a new process (tests).
     static void ResetForTests();
 
 private:
+    static std::map<std::string, std::function<void()>>& Steps() {
+        static std::map<std::string, std::function<void()>> steps;
+        return steps;
+    }
     static inline bool done_ = false;
 };
 

@@ -11,15 +11,25 @@
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
 // Cosmetics shop, offers and reward notices.
+#include "data/game_data_startup.h"
 #include "rewards/bottle_shop_item.h"
 #include "rewards/button_press_observers.h"
 #include "rewards/daily_reward_coins_dialog.h"
+#include "rewards/eraser_texure.h"
 #include "rewards/gift_remind_dialog.h"
 #include "rewards/ink_bottles_shop_dialog.h"
+#include "rewards/lucky_spin_button.h"
 #include "rewards/notification_guide_gift_dialog.h"
 #include "rewards/remove_ad_dialog.h"
 #include "rewards/remove_ads_button.h"
+#include "rewards/scratcher_card_item.h"
+#include "rewards/scratcher_dialog.h"
 #include "rewards/skin_preview_dialog.h"
+#include "rewards/small_spin_reward_dialog.h"
+#include "rewards/small_spin_reward_item.h"
+#include "rewards/spin_prize_journal.h"
+#include "rewards/spin_reward_dialog.h"
+#include "rewards/spin_reward_item.h"
 #include "rewards/superior_bundle_dialog.h"
 #include "rewards/vip_daily_reward_dialog.h"
 #include "rewards/vip_offer_dialogs.h"
@@ -118,6 +128,26 @@ void RegisterRewardsComponents() {
     ComponentRegistry::Register<RemoveAdsButton>("RemoveAdsButton");
     ComponentRegistry::Register<VIPButtonObserver>("VIPButtonObserver");
     ComponentRegistry::Register<VideoButtonObserver>("VideoButtonObserver");
+    // The lucky spin, its cells and the wheel icon of the result page; the small spin;
+    // the scratch cards.
+    ComponentRegistry::Register<SpinRewardDialog>("SpinRewardDialog");
+    MethodBindings::Register<SpinRewardDialog>("SpinRewardDialog", "OnSpinClicked",
+                                               &SpinRewardDialog::OnSpinClicked);
+    MethodBindings::Register<SpinRewardDialog>("SpinRewardDialog", "OnOKClicked",
+                                               &SpinRewardDialog::OnOKClicked);
+    ComponentRegistry::Register<SpinRewardItem>("SpinRewardItem");
+    ComponentRegistry::Register<LuckySpinButton>("LuckySpinButton");
+    ComponentRegistry::Register<LuckySpinCountdownTimer>("LuckySpinCountdownTimer");
+    ComponentRegistry::Register<SmallSpinRewardDialog>("SmallSpinRewardDialog");
+    ComponentRegistry::Register<SmallSpinRewardItem>("SmallSpinRewardItem");
+    ComponentRegistry::Register<ScratcherDialog>("ScratcherDialog");
+    MethodBindings::Register<ScratcherDialog>("ScratcherDialog", "OnCloseClicked",
+                                              &ScratcherDialog::OnCloseClicked);
+    ComponentRegistry::Register<ScratcherCardItem>("ScratcherCardItem");
+    MethodBindings::Register<ScratcherCardItem>("ScratcherCardItem", "OnVideoClicked",
+                                                &ScratcherCardItem::OnVideoClicked);
+    ComponentRegistry::Register<EraserTexure>("EraserTexure");
+    GameDataStartup::InstallStep("spin prize journal", &SpinPrizeJournal::SettleLeftover);
 }
 
 }  // namespace bm

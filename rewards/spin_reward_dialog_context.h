@@ -25,6 +25,14 @@ struct SpinRewardDialogContext : DialogContext {
           IsGuideSpin(isGuideSpin),
           DisableSpinToBall(disableSpinToBall),
           PopupWithAnimation(popupWithAnimation) {}
+    // The notification spins: no video placement, no tag.
+    explicit SpinRewardDialogContext(bool disableSpinAgain, std::string from = "")
+        : DialogContext(std::move(from)), DisableSpinAgain(disableSpinAgain) {}
+    // The result page's free guide spin.
+    SpinRewardDialogContext(bool disableSpinAgain, bool isGuideSpin, std::string from)
+        : DialogContext(std::move(from)),
+          IsGuideSpin(isGuideSpin),
+          DisableSpinAgain(disableSpinAgain) {}
 };
 
 }  // namespace bm

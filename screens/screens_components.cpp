@@ -22,7 +22,9 @@
 #include "screens/settings_controller.h"
 #include "screens/switch.h"
 #include "screens/unlock_chapter_dialog.h"
+#include "screens/win_page_anim.h"
 #include "screens/win_page_dialog.h"
+#include "screens/win_page_top_layer.h"
 
 namespace bm {
 namespace {
@@ -177,6 +179,14 @@ void RegisterScreensComponents() {
                                 &L::OnInkButtonClicked);
 
     RegisterChapterScreens();
+
+    // The result page's reward panel and its ball offer card.
+    ComponentRegistry::Register<WinPageAnim>("WinPageAnim");
+    ComponentRegistry::Register<WinPageTopLayer>("WinPageTopLayer");
+    MethodBindings::Register<WinPageTopLayer>("WinPageTopLayer", "OnCloseClick",
+                                              &WinPageTopLayer::OnCloseClick);
+    MethodBindings::Register<WinPageTopLayer>("WinPageTopLayer", "OnGuideClicked",
+                                              &WinPageTopLayer::OnGuideClicked);
 }
 
 }  // namespace bm

@@ -10,6 +10,7 @@
 #include "data/user_behaviour.h"
 #include "data/user_strategy.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/particle_system.h"
 #include "engine/template/field_reader.h"
@@ -31,10 +32,13 @@
 #include "level/game_controller.h"
 #include "level/hud/star_area.h"
 #include "level/star_progress_setter.h"
+#include "platform/app_hint_reward_ad.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
+#include "rewards/lucky_spin_button.h"
 #include "screens/drag_threshold_util.h"
+#include "screens/win_page_top_layer.h"
 
 namespace bm {
 namespace {
@@ -61,6 +65,16 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("starProgress", starProgress)("rateUsBtn", rateUsBtn);
     f("superiorBundleEntry", superiorBundleEntry)("superiorBundleEffect", superiorBundleEffect);
     f("contentContainer", contentContainer);
+    f("watchVideoBtn", watchVideoBtn)("videoImage", videoImage)("watchVideoLoading",
+                                                                watchVideoLoading);
+    f("coinImageInVideoBtn", coinImageInVideoBtn)("coinText", coinText);
+    f("reminderTextInVideoBtn", reminderTextInVideoBtn)("limitMark", limitMark);
+    f("discountImage", discountImage)("smallImage", smallImage)("flashShadow", flashShadow);
+    f("scratcherEntry", scratcherEntry)("scratcherEntryVideoImage", scratcherEntryVideoImage);
+    f("scratchVideoImage", scratchVideoImage)("scratchVideoLoading", scratchVideoLoading);
+    f("luckySpinContainer", luckySpinContainer)("luckySpin", luckySpin);
+    f("videoImageParticle", videoImageParticle)("systemConfetti", systemConfetti);
+    f("floatVideoAdPositions", floatVideoAdPositions)("winPageTopLayer", winPageTopLayer);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -132,6 +146,7 @@ void WinPageDialog::SetNormalLevelUI(int display) {
         bus.AddEventListener(EventName::EVENT_GO_NEXT_LEVEL, this, &WinPageDialog::GoNextLevel);
     Reg::Get().OnChallengeGuideDialogClose.AddListener(this, &WinPageDialog::OnChallengeGuideClose);
     listening_ = true;
+    ListenToVideos(true);
     if (!isWin) return;
     Reg::Get().icClickRetry = false;
     int stars = dialogContext->StarCount;
@@ -158,8 +173,15 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     if (nextLevelBtn) nextLevelBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
     if (smallNextBtn) smallNextBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
 
+    SetRewardBtnUI(display);
+
     bool rate = UserStrategy::IsShowRateGuide();
     SetActive(rateUsBtn, rate);
+    if (rate || (UserStrategy::IsShowFloatSuperBundle() && superiorBundleEntry &&
+                 DialogUtil::IsAvailable("SuperiorBundleDialog"))) {
+        SetActive(watchVideoBtn, false);
+        hasRewardButton = false;
+    }
     if (rate && rateUsBtn) rateUsBtn->onClick.AddListener(this, &WinPageDialog::OnRateUsClicked);
     if (!rate && UserStrategy::IsShowFloatSuperBundle()) ShowSuperBundleEntry();
 
@@ -211,6 +233,10 @@ void WinPageDialog::PlayVideoButtonAnim(Button& button) {
 void WinPageDialog::StopVideoButtonAnim() {
     if (videoBtnAnim) videoBtnAnim->Kill();
     videoBtnAnim.reset();
+    SetActive(flashShadow, false);
+    if (luckySpin && luckySpin->gameObject()->activeInHierarchy()) luckySpin->Stop();
+    if (videoImageParticle && videoImageParticle->gameObject()->activeSelf())
+        World::Get().Destroy(videoImageParticle->gameObject());
 }
 
 int WinPageDialog::ShownStars() const {
@@ -237,6 +263,12 @@ void WinPageDialog::PlayEntrance() {
     }
     tweener->AppendInterval(0);
     QueueCoinFlight(*tweener);
+    if (isWin && hasRewardButton && !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) &&
+        (Placement().IsLoadedWhenShow() || mCurGiftType == GiftType::ScratchCard)) {
+        Button* button =
+            mCurGiftType == GiftType::ScratchCard ? scratcherEntry.Get() : watchVideoBtn.Get();
+        if (button && button->gameObject()->activeSelf()) PlayVideoButtonAnim(*button);
+    }
     if (isWin)
         if (StarArea* area = starArea.Get()) area->SetStarCount(dialogContext->StarCount, {}, true);
     tweener->SetUnscaledTime().SetLink(gameObject());
@@ -380,7 +412,8 @@ void WinPageDialog::OnShopClicked() {
 }
 
 void WinPageDialog::UnbindButtons() {
-    for (const Weak<Button>* b : {&backBtn, &retryBtn, &nextLevelBtn, &smallNextBtn, &replayBtn})
+    for (const Weak<Button>* b : {&backBtn, &retryBtn, &nextLevelBtn, &smallNextBtn, &replayBtn,
+                                  &watchVideoBtn, &scratcherEntry})
         if (*b) (*b)->onClick.RemoveAllListeners();
 }
 
@@ -395,6 +428,7 @@ void WinPageDialog::Close() {
 void WinPageDialog::OnDestroy() {
     SettleCoins();
     StopVideoButtonAnim();
+    ListenToVideos(false);
     if (!listening_ || !Reg::exists()) return;
     Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_GO_NEXT_LEVEL, this,
                                                    &WinPageDialog::GoNextLevel);

@@ -4,7 +4,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "data/cosmetic_types.h"
 #include "data/gift_type.h"
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
@@ -13,8 +15,11 @@
 
 namespace bm {
 
+class AppHintRewardAd;
 class StarArea;
 class Button;
+class LuckySpinButton;
+class WinPageTopLayer;
 class CoinSetter;
 class GameObject;
 class ParticleSystem;
@@ -53,6 +58,28 @@ public:
     Weak<ParticleSystem> superiorBundleEffect;
     Weak<RectTransform> contentContainer;
 
+    // The reward button and the gifts behind it.
+    Weak<Button> watchVideoBtn;
+    Weak<GameObject> videoImage;
+    Weak<GameObject> watchVideoLoading;
+    Weak<UiImage> coinImageInVideoBtn;
+    Weak<Text> coinText;
+    Weak<Text> reminderTextInVideoBtn;
+    Weak<GameObject> limitMark;
+    Weak<GameObject> discountImage;
+    Weak<GameObject> smallImage;
+    Weak<RectTransform> flashShadow;
+    Weak<Button> scratcherEntry;
+    Weak<GameObject> scratcherEntryVideoImage;
+    Weak<GameObject> scratchVideoImage;
+    Weak<GameObject> scratchVideoLoading;
+    Weak<GameObject> luckySpinContainer;
+    Weak<LuckySpinButton> luckySpin;
+    Weak<ParticleSystem> videoImageParticle;
+    Weak<GameObject> systemConfetti;
+    std::vector<Weak<GameObject>> floatVideoAdPositions;
+    Weak<WinPageTopLayer> winPageTopLayer;
+
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;
     void Show() override;
@@ -73,6 +100,18 @@ public:
     void GoNextLevel(const AppEvent<>& e);
     void OnChallengeGuideClose();
 
+    void OnVideoClicked();
+    void OnVideoReward(const AppEvent<std::string>& e);
+    void OnVideoLoaded(const AppEvent<>& e);
+    void OnVideoClosed(const AppEvent<>& e);
+    void PlayRewardCoinsAnim(int amount);
+    static std::string GetLogTag(GiftType gift);
+
+    GiftType CurGiftType() const { return mCurGiftType; }
+    BallType SelectBallType() const { return mSelectBallType; }
+    bool IsRewardBtnFree() const { return isRewardBtnFree; }
+    bool HasRewardButton() const { return hasRewardButton; }
+
     int RewardCoin() const { return rewardCoin; }
     int ShownStars() const;
 
@@ -91,6 +130,17 @@ private:
     void PlayVideoButtonAnim(Button& button);
     void StopVideoButtonAnim();
 
+    void SetRewardBtnUI(int display);
+    void SetVideoButtonUI(int display);
+    void UpdateVideoStat(bool isLoaded);
+    // The gift's own dialog is shipped, so that the button leads somewhere.
+    bool GiftCanBeHandedOut(GiftType gift) const;
+    void OfferFloatTile();
+    void OnGotGitf();
+    void LogReward();
+    void ListenToVideos(bool on);
+    AppHintRewardAd& Placement() const;
+
     bool isWin = false;
     bool isChallenge = false;
     int rewardCoin = 0;
@@ -98,6 +148,15 @@ private:
     bool isButtonClickLocked = false;
     bool isClickAd = false;
     GiftType mCurGiftType = GiftType::Coin_240;
+    int displayLevel = 0;
+    BallType mSelectBallType = BallType::Ball;
+    bool hasRewardButton = false;
+    bool isRewardBtnFree = false;
+    bool isClickVideoBtn = false;
+    bool shownWatchADLoading = false;
+    bool isRewarded = false;
+    bool videoListening_ = false;
+    float startFlashShadowX = 0;
     std::shared_ptr<Sequence> tweener;
     std::shared_ptr<Sequence> videoBtnAnim;
     bool coinsPending_ = false;

@@ -9,6 +9,7 @@
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
+#include "rewards/spin_reward_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -79,7 +80,11 @@ TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
 
 TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesHome) {
     Launch("reward:spin");
-    EXPECT_TRUE(Logged("reward notification \"spin\" has no reward dialog to show"));
+    bool wheel = false;
+    for (Dialog* d : Dialog::StackEntries())
+        wheel = wheel || dynamic_cast<SpinRewardDialog*>(d) != nullptr;
+    EXPECT_TRUE(wheel) << "the launch opens the lucky spin";
+    EXPECT_FALSE(Logged("has no reward dialog to show"));
     ClearLogs();
     // A splash shown again in the same process no longer routes the handled launch.
     ASSERT_TRUE(World::Get().LoadSceneNow("Splash"));

@@ -27,7 +27,7 @@ void LocalizedText::SetLocalizedText() {
     auto* widget = gameObject()->GetComponent<bm::Text>();
     if (!widget || localizedKey.empty()) return;
     std::string value = Text(localizedKey);
-    if (toUpper) value = StringUtil::EncodeUtf8(ToUpper(StringUtil::DecodeUtf8(value)));
+    if (toUpper) value = UpperText(localizedKey);
     if (!format.empty()) value = bm::Format(format, value);
     widget->text = std::move(value);
 }
@@ -43,6 +43,10 @@ void AutoLocalizedText::OnDestroy() {
 
 void AutoLocalizedText::OnLanguageChanged() {
     if (auto* text = gameObject()->GetComponent<LocalizedText>()) text->SetLocalizedText();
+}
+
+std::string LocalizedText::UpperText(std::string_view key) {
+    return StringUtil::EncodeUtf8(ToUpper(StringUtil::DecodeUtf8(Text(key))));
 }
 
 }  // namespace bm

@@ -19,6 +19,8 @@ public:
 
     // The text of key in the active language; "" when the key is missing.
     static std::string Text(std::string_view key);
+    // The text of the key in upper case, in every script the languages use.
+    static std::string UpperText(std::string_view key);
     // The text of key with "{0}", "{1}"... filled from the arguments in order.
     template <class... A>
     static std::string Format(std::string_view key, const A&... args) {
