@@ -69,8 +69,14 @@ TEST_F(SmallSpinTest, TheRunStopsOnTheDrawnCellAndItsCoinsArePaidOnce) {
         EXPECT_EQ(spin->SelectedItemIndex(), target);
         EXPECT_GE(spin->SwitchCount(), 24);
         EXPECT_TRUE(spin->Items()[target]->Highlighted());
+        StepsFor(1);
+        // The gift notice hands the prize out; closing it (as its button or the back key does)
+        // pays, and the spin goes with it.
+        ASSERT_FALSE(Dialog::StackEntries().empty());
+        EXPECT_TRUE(
+            Dialog::StackEntries().back()->gameObject()->name().rfind("GiftRemindDialog", 0) == 0);
+        EXPECT_TRUE(Dialog::TryCloseDialog());
         StepsFor(3);
-        // No notice ships yet: the spin pays the prize itself and goes.
         EXPECT_EQ(Spin(), nullptr);
         EXPECT_EQ(Time::timeScale(), 1);
         if (IsCoinPack(prize.itemType)) {

@@ -83,6 +83,7 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheDrawnCellAndPaysItOnce) {
         int boosts = CPlayerPrefs::GetFreeBoostTimes();
         SpinRewardDialog* wheel = Open(SpinRewardDialogContext(true));
         ASSERT_NE(wheel, nullptr);
+        Weak<SpinRewardDialog> alive(wheel);
         EXPECT_EQ(Time::timeScale(), 0) << "play stands while the wheel shows";
         ASSERT_EQ(wheel->ItemValues().size(), 9u);
         EXPECT_EQ(wheel->ItemValues()[4].itemType, T::Empty);
@@ -113,9 +114,21 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheDrawnCellAndPaysItOnce) {
             EXPECT_EQ(CPlayerPrefs::GetFreeBoostTimes(), boosts + prize.itemValue);
         }
         EXPECT_FALSE(SpinPrizeJournal::Pending());
-        EXPECT_FALSE(Shown(wheel->spinButton)) << "a notification spin offers no spin again";
-        ASSERT_TRUE(Shown(wheel->spinOK));
-        wheel->spinOK->onClick.Invoke();
+        if (alive)
+            EXPECT_FALSE(Shown(alive->spinButton)) << "a notification spin offers no spin again";
+        // The gift notice that tells of double coins goes as the back key sends it away.
+        for (int i = 0; i < 3; ++i) {
+            Dialog* top = nullptr;
+            for (Dialog* d : Dialog::StackEntries())
+                if (d) top = d;
+            if (!top || top == alive.Get()) break;
+            Dialog::TryCloseDialog();
+            StepsFor(1.5f);
+        }
+        if (alive) {
+            ASSERT_TRUE(Shown(wheel->spinOK)) << "the wheel is never left without a way out";
+            wheel->spinOK->onClick.Invoke();
+        }
         StepsFor(1);
         EXPECT_EQ(Wheel(), nullptr);
         EXPECT_EQ(Time::timeScale(), 1);
@@ -217,6 +230,7 @@ TEST_F(SpinWheelTest, TheFirstSpinOfSomeLevelsIsForced) {
         int boosts = CPlayerPrefs::GetFreeBoostTimes();
         SpinRewardDialog* wheel = Open(SpinRewardDialogContext(true));
         ASSERT_NE(wheel, nullptr);
+        Weak<SpinRewardDialog> alive(wheel);
         if (c.lands == T::Empty) {
             EXPECT_EQ(wheel->SpinTargetIndex(), 0);
         } else
@@ -237,7 +251,7 @@ TEST_F(SpinWheelTest, TheFirstSpinOfSomeLevelsIsForced) {
         }
         EXPECT_FALSE(SpinPrizeJournal::Pending());
         Dialog::ClearAllDialogs();
-        World::Get().Destroy(wheel->gameObject());
+        if (alive) World::Get().Destroy(alive->gameObject());
         Steps(1);
         CPlayerPrefs::DeleteAll();
         CPlayerPrefs::Save();
