@@ -114,8 +114,9 @@ TEST_F(SpinWheelTest, TheWheelStopsOnTheDrawnCellAndPaysItOnce) {
             EXPECT_EQ(CPlayerPrefs::GetFreeBoostTimes(), boosts + prize.itemValue);
         }
         EXPECT_FALSE(SpinPrizeJournal::Pending());
-        if (alive)
+        if (alive) {
             EXPECT_FALSE(Shown(alive->spinButton)) << "a notification spin offers no spin again";
+        }
         // The gift notice that tells of double coins goes as the back key sends it away.
         for (int i = 0; i < 3; ++i) {
             Dialog* top = nullptr;
