@@ -5,12 +5,12 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
+#include "challenge/challenge_components.h"
 #include "data/game_data_startup.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "framework/framework_components.h"
 #include "framework/reg.h"
-#include "framework/sound/sound_helper.h"
 #include "level/level_components.h"
 #include "platform/platform_components.h"
 #include "rewards/rewards_components.h"
@@ -74,8 +74,8 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterStageComponents();
     RegisterLevelComponents();
     RegisterRewardsComponents();
+    RegisterChallengeComponents();
     RegisterScreensComponents();
-    SoundHelper::ConnectMusicSwitch();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;
     // The registry exists before any scene wakes, with the folders the Android side names.

@@ -8,6 +8,7 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
+#include "data/game_data_startup.h"
 #include "engine/animator/animator_system.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/ui_system.h"
 #include "framework/framework_components.h"
 #include "framework/reg.h"
-#include "framework/sound/sound_helper.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
 
@@ -50,7 +50,7 @@ const std::filesystem::path& BootGame() {
         RegisterPlatformComponents();
         RegisterFrameworkComponents();
         RegisterStageComponents();
-        SoundHelper::ConnectMusicSwitch();
+        RegisterDataComponents();
         World::Get().AddSystem<android::AndroidMessagePump>();
         android::Config config;
         config.mode = android::Mode::Desktop;

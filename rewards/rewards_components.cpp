@@ -2,6 +2,7 @@
 
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
+#include "platform/watch_play_back_dialog.h"
 #include "rewards/coin_setter.h"
 #include "rewards/shop_dialog.h"
 #include "rewards/shop_item.h"
@@ -21,6 +22,8 @@ void RegisterRewardsComponents() {
                                          &ShopDialog::OnSuperBundleButtonClick);
     MethodBindings::Register<ShopDialog>("ShopDialog", "onValueChanged",
                                          &ShopDialog::onValueChanged);
+    // The platform's paid-watch offer sits below the rewards and opens the shop through this.
+    WatchPlayBackDialog::SetShopOpener([] { ShopDialog::ShowDialog(true); });
 }
 
 }  // namespace bm
