@@ -11,7 +11,6 @@
 #include "engine/core/world.h"
 #include "framework/framework_components.h"
 #include "framework/reg.h"
-#include "framework/sound/sound_helper.h"
 #include "level/level_components.h"
 #include "platform/platform_components.h"
 #include "rewards/rewards_components.h"
@@ -75,9 +74,8 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterStageComponents();
     RegisterLevelComponents();
     RegisterRewardsComponents();
-    RegisterScreensComponents();
     RegisterChallengeComponents();
-    SoundHelper::ConnectMusicSwitch();
+    RegisterScreensComponents();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;
     // The registry exists before any scene wakes, with the folders the Android side names.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "challenge/arcade_mode_dialog.h"
+#include "challenge/block_spawner.h"
 #include "challenge/challenge_cell.h"
 #include "challenge/challenge_clear_dialog.h"
 #include "challenge/challenge_continue_dialog.h"
@@ -11,6 +12,7 @@
 #include "challenge/infinite_challenge_clear_dialog.h"
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
+#include "framework/navigation/scene_navigator.h"
 
 namespace bm {
 
@@ -44,6 +46,7 @@ void RegisterChallengeComponents() {
                                 &C::OnMenuBtnClick);
     MethodBindings::Register<C>("ChallengeChapterCompleteDialog", "OnNextBtnClick",
                                 &C::OnNextBtnClick);
+    SceneNavigator::SetStageDealer(&BlockSpawner::GetStageDifficulity);
 }
 
 }  // namespace bm

@@ -8,10 +8,13 @@
 #include "data/game_options.h"
 #include "data/game_record.h"
 #include "data/ink_color_manager.h"
+#include "data/pref_keys.h"
 #include "data/scene_skin_observers.h"
 #include "data/screenshot_size.h"
 #include "data/user_strategy.h"
 #include "engine/template/component_registry.h"
+#include "framework/localization/language_manager.h"
+#include "framework/sound/sound_helper.h"
 #include "platform/data_sync_monitor.h"
 #include "platform/platform_utils.h"
 #include "platform/video_controller.h"
@@ -54,6 +57,23 @@ void RegisterDataComponents() {
     ComponentRegistry::Register<SceneSkinManager>("SceneSkinManager");
     ComponentRegistry::Register<SceneSkinBgObserver>("SceneSkinBgObserver");
     ComponentRegistry::Register<SceneSkinColorObserver>("SceneSkinColorObserver");
+
+    // The framework sits below the game data; it reads the options and the stored language
+    // through these.
+    SoundHelper::SetSwitches([] { return GameOptions::Instance().IsSoundOn(); },
+                             [] { return GameOptions::Instance().IsMusicOn(); });
+    GameOptions::SetBackgroundMusicSwitch([](bool on) {
+        if (on)
+            SoundHelper::StartBackground();
+        else
+            SoundHelper::StopBackground();
+    });
+    LanguageManager::SetChoiceStore(
+        {[]() -> std::optional<std::string> {
+             if (!CPlayerPrefs::HasKey(PrefKeys::LanguageOption)) return std::nullopt;
+             return CPlayerPrefs::GetString(PrefKeys::LanguageOption, "");
+         },
+         [](const std::string& lang) { CPlayerPrefs::SetString(PrefKeys::LanguageOption, lang); }});
 }
 
 }  // namespace bm

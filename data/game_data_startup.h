@@ -32,7 +32,8 @@ private:
     static inline bool done_ = false;
 };
 
-// The component types of the data folder, for templates.
+// The component types of the data folder, for templates, and what the framework reads of the
+// game data: the sound and music switches and the stored language choice.
 void RegisterDataComponents();
 
 }  // namespace bm

@@ -16,7 +16,7 @@
 #include "data/user_strategy.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
 
@@ -42,7 +42,7 @@ int Truncate(float value) {
 }  // namespace
 
 bool GameRecord::IsChallenge() {
-    return SceneNavigator::mIsChallenge;
+    return PlayMode::challenge;
 }
 
 void GameRecord::ResetForTests() {

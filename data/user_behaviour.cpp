@@ -1,6 +1,6 @@
 #include "data/user_behaviour.h"
 
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
 
 namespace bm {
 
@@ -15,7 +15,7 @@ void UserBehaviour::RecordAdLoaded(bool loaded) {
 }
 
 int UserBehaviour::GetShowHintInterval(int /*level*/) {
-    return SceneNavigator::mIsChallenge ? -1 : 4;
+    return PlayMode::challenge ? -1 : 4;
 }
 
 void UserBehaviour::ClearLevelCounters() {

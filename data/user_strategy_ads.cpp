@@ -6,7 +6,7 @@
 #include "data/game_record.h"
 #include "data/pref_keys.h"
 #include "data/user_strategy.h"
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
 #include "framework/reg.h"
 #include "framework/time_util.h"
 #include "platform/platform_utils.h"
@@ -33,7 +33,7 @@ bool UserStrategy::IsShowFloatAd() {
 }
 
 bool UserStrategy::IsShowInterstialAd() {
-    if (SceneNavigator::mIsChallenge) return false;
+    if (PlayMode::challenge) return false;
     if (WatchedVideoLately()) return false;
     const ChapterInfo* chapter = GameRecord::CurrentChapter();
     int c = chapter ? chapter->id : 0;
@@ -77,7 +77,7 @@ void UserStrategy::RecordPlayNone3StarTimes() {
 }
 
 void UserStrategy::RecordCurLevelFailureTimes(bool isClickRetry) {
-    if (SceneNavigator::mIsChallenge) return;
+    if (PlayMode::challenge) return;
     int level = GameRecord::CurrentLevel();
     if (GameRecord::IsTutorialLevel(level) || level <= GameRecord::MaxPassedLevel()) return;
     PlatformUtils::RecordCurLevelFailureTimes(GameRecord::GetDisplayLevel(level));
@@ -85,7 +85,7 @@ void UserStrategy::RecordCurLevelFailureTimes(bool isClickRetry) {
 }
 
 void UserStrategy::RecordChallengeRetryTimes() {
-    if (SceneNavigator::mIsChallenge) ++GameRecord::ChallengeRetryCount;
+    if (PlayMode::challenge) ++GameRecord::ChallengeRetryCount;
 }
 
 bool UserStrategy::IsShowChallengeInterstialAd() {

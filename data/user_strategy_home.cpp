@@ -4,7 +4,7 @@
 #include "data/pref_keys.h"
 #include "data/user_strategy.h"
 #include "framework/localization/localized_text.h"
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
 #include "framework/time_util.h"
 #include "platform/platform_utils.h"
 
@@ -16,8 +16,8 @@ int DisplayLevel() {
 }
 
 bool NormalLevelAfter(int display) {
-    return !SceneNavigator::mIsChallenge &&
-           !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) && DisplayLevel() > display;
+    return !PlayMode::challenge && !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) &&
+           DisplayLevel() > display;
 }
 
 }  // namespace
@@ -65,12 +65,12 @@ bool UserStrategy::IsStickManLevel() {
 }
 
 bool UserStrategy::IsHintDirectlyUse() {
-    return !SceneNavigator::mIsChallenge &&
-           !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) && DisplayLevel() <= 20;
+    return !PlayMode::challenge && !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) &&
+           DisplayLevel() <= 20;
 }
 
 void UserStrategy::RecordRetryTimes() {
-    if (SceneNavigator::mIsChallenge) return;
+    if (PlayMode::challenge) return;
     const ChapterInfo* chapter = GameRecord::CurrentChapter();
     if (chapter && chapter->id >= 2) ++GameRecord::retryCount;
     int level = GameRecord::CurrentLevel();

@@ -2,7 +2,7 @@
 #include "data/c_player_prefs.h"
 #include "data/pref_keys.h"
 #include "data/user_strategy.h"
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
 #include "framework/time_util.h"
 
 namespace bm {
@@ -18,7 +18,7 @@ int UserStrategy::GetLevelConsumeTime() {
 }
 
 bool UserStrategy::ShouldShowEraserGuide() {
-    return SceneNavigator::mIsChallenge && !CPlayerPrefs::EverShowEraserGuide();
+    return PlayMode::challenge && !CPlayerPrefs::EverShowEraserGuide();
 }
 
 }  // namespace bm

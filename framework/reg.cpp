@@ -1,13 +1,16 @@
 #include "framework/reg.h"
 
-#include "platform/platform_utils.h"
-
 namespace bm {
 namespace {
 
 std::unique_ptr<Reg>& Slot() {
     static std::unique_ptr<Reg> reg;
     return reg;
+}
+
+std::function<Reg::Folders()>& FolderSource() {
+    static std::function<Reg::Folders()> source;
+    return source;
 }
 
 }  // namespace
@@ -25,13 +28,19 @@ bool Reg::exists() {
     return Slot() != nullptr;
 }
 
-// The bus exists before anything else; the folders are asked of the Android side once, in
-// this order.
+void Reg::SetFolderSource(std::function<Folders()> source) {
+    FolderSource() = std::move(source);
+}
+
+// The bus exists before anything else; the folders are asked once, through the platform's
+// question.
 Reg::Reg() {
-    passedImgSavedPath = PlatformUtils::GetPassedImageSavePath();
-    imgSavedPath = PlatformUtils::GetImageSavePath();
-    videoSavedPath = PlatformUtils::GetVideoSavePath();
-    imgCachePath = PlatformUtils::GetImageCachePath();
+    if (!FolderSource()) return;
+    Folders folders = FolderSource()();
+    passedImgSavedPath = std::move(folders.passedImages);
+    imgSavedPath = std::move(folders.images);
+    videoSavedPath = std::move(folders.videos);
+    imgCachePath = std::move(folders.imageCache);
 }
 
 int Reg::CalculateStage(int hitHead) {

@@ -4,6 +4,7 @@
 // Android side and the arcade challenge's run state. Made on first use (start-up makes it early,
 // once the Android side runs) and kept for the whole process.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,16 @@ public:
     // Drops the registry; the next Get makes a new one, as a new process would.
     static void Reset();
     static bool exists();
+
+    // The four folders a new registry takes, asked of the Android side in this order. The
+    // platform installs its question at start-up; until then the folders are empty.
+    struct Folders {
+        std::string passedImages;
+        std::string images;
+        std::string videos;
+        std::string imageCache;
+    };
+    static void SetFolderSource(std::function<Folders()> source);
 
     // hitHead / HitsPerStage + 1, taking HitHead when hitHead is negative.
     static int CalculateStage(int hitHead);

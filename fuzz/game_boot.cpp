@@ -1,6 +1,5 @@
 #include "fuzz/game_boot.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,22 +7,14 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
-#include "engine/animator/animator_system.h"
+#include "data/game_data_startup.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/engine_components.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics_system.h"
-#include "engine/prefs/player_prefs.h"
-#include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
-#include "engine/template/template.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/ui_system.h"
+#include "engine/testing/headless_world.h"
 #include "framework/framework_components.h"
 #include "framework/reg.h"
-#include "framework/sound/sound_helper.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
 
@@ -35,22 +26,13 @@ const std::filesystem::path& BootGame() {
             std::filesystem::temp_directory_path() / ("bm-fuzz-game-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir / "data");
         Log::SetSink([](LogLevel, std::string_view) {});
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        World::Get().Reset();
-        World::Get().AddSystem<PhysicsSystem>();
-        Screen::Set(1080, 1920, 420);
-        PlayerPrefs::OpenInMemory();
-        RegisterEngineComponents();
-        Templates::InstallSceneLoader();
-        World::Get().AddSystem<UiSystem>();
-        World::Get().AddSystem<TweenSystem>();
-        World::Get().AddSystem<AnimatorSystem>();
+        StartHeadlessWorld();
         Resources::SetRoot(std::filesystem::path(BM_SOURCE_DIR) / "assets");
         Application::SetPersistentDataPath((dir / "persistent").string());
         RegisterPlatformComponents();
         RegisterFrameworkComponents();
         RegisterStageComponents();
-        SoundHelper::ConnectMusicSwitch();
+        RegisterDataComponents();
         World::Get().AddSystem<android::AndroidMessagePump>();
         android::Config config;
         config.mode = android::Mode::Desktop;

@@ -21,10 +21,10 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
+#include "level/pause_dialog_context.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/shop_dialog.h"
-#include "screens/pause_dialog_context.h"
 
 namespace bm {
 namespace {

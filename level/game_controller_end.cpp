@@ -22,14 +22,14 @@
 #include "framework/timer.h"
 #include "level/analytics_text.h"
 #include "level/game_controller.h"
+#include "level/more_solution_dialog2_context.h"
 #include "level/quillarc_painter.h"
 #include "level/star_rules.h"
+#include "level/win_page_dialog_context.h"
 #include "platform/analytics_helper.h"
 #include "platform/app_interstial_ad.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
-#include "screens/more_solution_dialog2_context.h"
-#include "screens/win_page_dialog_context.h"
 
 namespace bm {
 namespace {

@@ -19,14 +19,14 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
+#include "level/hard_level_dialog_context.h"
 #include "level/hud/heart_progress.h"
 #include "level/hud/level_progress_setter.h"
 #include "level/hud/star_progress.h"
+#include "level/limit_remind_dialog_context.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
 #include "rewards/shop_helper.h"
-#include "screens/hard_level_dialog_context.h"
-#include "screens/limit_remind_dialog.h"
 
 namespace bm {
 namespace {

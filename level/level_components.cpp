@@ -18,7 +18,6 @@
 #include "level/objects/ping_pong_movers.h"
 #include "level/objects/target_star.h"
 #include "level/pen.h"
-#include "level/player_star.h"
 #include "level/quillarc_painter.h"
 #include "level/resize_camera.h"
 #include "level/star_progress_setter.h"
@@ -38,7 +37,6 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<Ball>("Ball");
     ComponentRegistry::Register<MagnifyGlass>("MagnifyGlass");
     ComponentRegistry::Register<Pen>("Pen");
-    ComponentRegistry::Register<PlayerStar>("PlayerStar");
     ComponentRegistry::Register<SensitiveZone>("SensitiveZone");
     ComponentRegistry::Register<ResizeCamera>("ResizeCamera");
     ComponentRegistry::Register<PathCreator>("PathCreator");

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "level/game_controller.h"
-#include "screens/level_image_cache.h"
+#include "level/level_image_cache.h"
 
 namespace bm {
 namespace {

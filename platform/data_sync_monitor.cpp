@@ -5,7 +5,6 @@
 #include "framework/dialogs/loading_dialog.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
-#include "stage/welcome_back_stage_dialog.h"
 
 namespace bm {
 
@@ -71,8 +70,7 @@ void DataSyncMonitor::OnLoadComplete(const std::string& record) {
 }
 
 void DataSyncMonitor::OnAppExit() {
-    PlatformUtils::SetNextWelcomeBackMaxFans(WelcomeBackStageDialog::ConvertHeartsAmountToString(
-        WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts()));
+    PlatformUtils::RecordNextWelcomeBackMaxFans();
 }
 
 bool DataSyncMonitor::ReceiveAndroidMessage(std::string_view method, const std::string& text) {

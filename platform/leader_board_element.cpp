@@ -10,8 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
-#include "level/player_star.h"
 #include "platform/community_image_cache.h"
+#include "platform/player_star.h"
 
 namespace bm {
 

@@ -30,6 +30,11 @@ int RealId(int order) {
     return Naming().realId ? Naming().realId(order) : order;
 }
 
+std::function<std::string()>& WelcomeBackMaxFans() {
+    static std::function<std::string()> source;
+    return source;
+}
+
 std::string Flag(bool value) {
     return value ? "1" : "0";
 }
@@ -236,6 +241,12 @@ std::int64_t PlatformUtils::GetLastQuitTime() {
 }
 void PlatformUtils::SetNextWelcomeBackMaxFans(const std::string& maxFansNextTime) {
     Tell(Utility(), "SetNextWelcomeBackMaxFans", {maxFansNextTime});
+}
+void PlatformUtils::SetWelcomeBackMaxFansSource(std::function<std::string()> source) {
+    WelcomeBackMaxFans() = std::move(source);
+}
+void PlatformUtils::RecordNextWelcomeBackMaxFans() {
+    SetNextWelcomeBackMaxFans(WelcomeBackMaxFans() ? WelcomeBackMaxFans()() : "0");
 }
 
 // Account login.

@@ -86,6 +86,11 @@ public:
     // Unix seconds.
     static std::int64_t GetLastQuitTime();
     static void SetNextWelcomeBackMaxFans(const std::string& maxFansNextTime);
+    // The stage's ceiling of welcome-back fans, as text. The stage installs its reader at
+    // start-up; until then the ceiling reads "0", as without a stage in the scene.
+    static void SetWelcomeBackMaxFansSource(std::function<std::string()> source);
+    // Tells the Android side that ceiling for the next welcome back.
+    static void RecordNextWelcomeBackMaxFans();
 
     // Account login.
     static void Login();

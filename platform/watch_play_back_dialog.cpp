@@ -1,6 +1,7 @@
 #include "platform/watch_play_back_dialog.h"
 
 #include "data/game_record.h"
+#include "engine/core/log.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
@@ -8,9 +9,20 @@
 #include "framework/dialogs/pause_holds.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
-#include "rewards/shop_dialog.h"
 
 namespace bm {
+namespace {
+
+std::function<void()>& ShopOpener() {
+    static std::function<void()> openShop;
+    return openShop;
+}
+
+}  // namespace
+
+void WatchPlayBackDialog::SetShopOpener(std::function<void()> openShop) {
+    ShopOpener() = std::move(openShop);
+}
 
 void WatchPlayBackDialog::Fields(FieldReader& f) {
     f("dialogContainer", dialogContainer);
@@ -31,7 +43,10 @@ void WatchPlayBackDialog::OnCostButtonClick() {
         Reg::Get().EventDispatcher.DispatchEventWith(EventName::EVENT_WATCH_PLAY_VIDEO, type);
         Close();
     } else {
-        ShopDialog::ShowDialog(true);
+        if (ShopOpener())
+            ShopOpener()();
+        else
+            Log::Error("no coin shop to open for the paid watch");
     }
 }
 

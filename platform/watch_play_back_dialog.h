@@ -2,6 +2,7 @@
 // The paid-watch offer shown before another player's video or the community view when the level
 // gives no free access: 200 coins to go on, or the coin shop when the balance is short. Modal.
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/object.h"
@@ -36,6 +37,9 @@ public:
 
     void OnCostButtonClick();
     void OnCloseClicked() { Close(); }
+
+    // Opens the coin shop for a short balance. The rewards install it at start-up.
+    static void SetShopOpener(std::function<void()> openShop);
 
 private:
     std::shared_ptr<Tween> tweener;

@@ -4,6 +4,7 @@
 
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
+#include "platform/watch_play_back_dialog.h"
 #include "rewards/coin_setter.h"
 #include "rewards/float_coin_gift.h"
 #include "rewards/float_pig_dialog.h"
@@ -148,6 +149,8 @@ void RegisterRewardsComponents() {
                                                 &ScratcherCardItem::OnVideoClicked);
     ComponentRegistry::Register<EraserTexure>("EraserTexure");
     GameDataStartup::InstallStep("spin prize journal", &SpinPrizeJournal::SettleLeftover);
+    // The platform's paid-watch offer sits below the rewards and opens the shop through this.
+    WatchPlayBackDialog::SetShopOpener([] { ShopDialog::ShowDialog(true); });
 }
 
 }  // namespace bm

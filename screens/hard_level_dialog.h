@@ -6,7 +6,7 @@
 
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
-#include "screens/hard_level_dialog_context.h"
+#include "level/hard_level_dialog_context.h"
 
 namespace bm {
 

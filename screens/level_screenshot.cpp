@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
-#include "screens/level_image_cache.h"
+#include "level/level_image_cache.h"
 
 namespace bm::LevelScreenshot {
 namespace {

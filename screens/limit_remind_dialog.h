@@ -9,30 +9,13 @@
 
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
-#include "framework/dialogs/dialog_context.h"
+#include "level/limit_remind_dialog_context.h"
 
 namespace bm {
 
 class RectTransform;
 class Text;
 class Tween;
-
-// The level's limit and what to do once the reminder is dismissed.
-struct LimitRemindContext : DialogContext {
-    int limitedNum = 0;
-    std::function<void()> ActionClose;
-
-    explicit LimitRemindContext(int limited, std::function<void()> actionClose = {})
-        : limitedNum(limited), ActionClose(std::move(actionClose)) {}
-};
-
-struct MissionRemindDialogContext : LimitRemindContext {
-    using LimitRemindContext::LimitRemindContext;
-};
-
-struct InkLimitRemindDialogContext : LimitRemindContext {
-    using LimitRemindContext::LimitRemindContext;
-};
 
 // The behaviour both reminders share; the label of the limit is each one's own.
 class LimitRemindBehaviour {

@@ -3,8 +3,8 @@
 // and its stars, and a rewarded hint video that opens the result page straight into the
 // community view of other players' solutions; declining opens the plain result page.
 
+#include "level/more_solution_dialog2_context.h"
 #include "screens/more_solution_dialog2_base.h"
-#include "screens/more_solution_dialog2_context.h"
 
 namespace bm {
 

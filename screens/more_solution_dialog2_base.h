@@ -12,7 +12,7 @@
 #include "framework/events/app_event.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
-#include "screens/win_page_dialog_context.h"
+#include "level/win_page_dialog_context.h"
 
 namespace bm {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/dialogs/dialog_context.h"
-#include "screens/win_page_dialog_context.h"
+#include "level/win_page_dialog_context.h"
 
 namespace bm {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
-#include "screens/pause_dialog_context.h"
+#include "level/pause_dialog_context.h"
 
 namespace bm {
 

@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/events/app_event.h"
-#include "screens/win_page_dialog_context.h"
+#include "level/win_page_dialog_context.h"
 
 namespace bm {
 

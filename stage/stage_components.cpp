@@ -3,6 +3,7 @@
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "framework/effects/play_button.h"
+#include "platform/platform_utils.h"
 #include "stage/booster_button.h"
 #include "stage/flappy_surprise.h"
 #include "stage/heart_count_setter.h"
@@ -15,6 +16,7 @@
 #include "stage/stage_upgrade_msg.h"
 #include "stage/stick_upgrade_manager.h"
 #include "stage/touch_screen_effects.h"
+#include "stage/welcome_back_stage_dialog.h"
 
 namespace bm {
 
@@ -46,6 +48,10 @@ void RegisterStageComponents() {
         return PlayButton::AffordableUpgrades{store->GetStickUpgradeCount(),
                                               store->GetItemUpgradeCount()};
     };
+    PlatformUtils::SetWelcomeBackMaxFansSource([] {
+        return WelcomeBackStageDialog::ConvertHeartsAmountToString(
+            WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts());
+    });
 }
 
 }  // namespace bm

@@ -13,7 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
-#include "screens/level_image_cache.h"
+#include "level/level_image_cache.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {

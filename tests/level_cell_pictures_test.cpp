@@ -9,10 +9,10 @@
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
 #include "framework/navigation/scene_navigator.h"
+#include "level/level_image_cache.h"
 #include "screens/chapter_element.h"
 #include "screens/chapter_list_controller.h"
 #include "screens/level_element.h"
-#include "screens/level_image_cache.h"
 #include "screens/level_list_controller.h"
 #include "tests/chapter_scenes_fixture.h"
 

@@ -26,10 +26,10 @@
 #include "framework/reg.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "level/more_solution_dialog2_context.h"
 #include "level/testing/level_fixture.h"
+#include "level/win_page_dialog_context.h"
 #include "platform/android_ad_bridge.h"
-#include "screens/more_solution_dialog2_context.h"
-#include "screens/win_page_dialog_context.h"
 
 namespace bm {
 namespace {

@@ -21,9 +21,9 @@
 #include "framework/localization/language_manager.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
+#include "level/level_image_cache.h"
 #include "level/star_progress_setter.h"
 #include "screens/level_element.h"
-#include "screens/level_image_cache.h"
 #include "screens/level_list_controller.h"
 #include "tests/chapter_scenes_fixture.h"
 

@@ -6,19 +6,15 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/animator/animator_system.h"
 #include "engine/audio/audio.h"
-#include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
 #include "engine/physics/physics_material_2d.h"
-#include "engine/physics/physics_system.h"
-#include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "engine/render/render_target.h"
 #include "engine/resources/resources.h"
 #include "engine/template/template.h"
-#include "engine/tween/tween_system.h"
+#include "engine/testing/headless_world.h"
 #include "engine/ui/ui_system.h"
 
 namespace bm {
@@ -33,18 +29,8 @@ std::filesystem::path EngineFixture::SourceDir() {
 
 void EngineFixture::SetUp() {
     Log::SetSink([this](LogLevel, std::string_view line) { logs_.emplace_back(line); });
-    World::Get().Reset();
-    World::Get().AddSystem<PhysicsSystem>();
-    // Sound goes to SDL's dummy driver: tests never need, or wait for, a sound card.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     Input::Reset();
-    Screen::Set(1080, 1920, 420);
-    PlayerPrefs::OpenInMemory();
-    RegisterEngineComponents();
-    Templates::InstallSceneLoader();
-    World::Get().AddSystem<UiSystem>();
-    World::Get().AddSystem<TweenSystem>();
-    World::Get().AddSystem<AnimatorSystem>();
+    StartHeadlessWorld();
     UseAssets(SourceDir() / "tests" / "assets");
 }
 

@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/c_player_prefs.h"
-#include "data/pref_keys.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
@@ -18,6 +16,11 @@ namespace {
 std::unique_ptr<LanguageManager>& Slot() {
     static std::unique_ptr<LanguageManager> instance;
     return instance;
+}
+
+LanguageManager::ChoiceStore& Store() {
+    static LanguageManager::ChoiceStore store;
+    return store;
 }
 
 // "zh-Hant", "pt_BR.UTF-8", "JA" -> "zh", "pt", "ja".
@@ -42,10 +45,13 @@ void LanguageManager::ResetForTests() {
     Slot().reset();
 }
 
+void LanguageManager::SetChoiceStore(ChoiceStore store) {
+    Store() = std::move(store);
+}
+
 LanguageManager::LanguageManager() {
-    currentLang_ = CPlayerPrefs::HasKey(PrefKeys::LanguageOption)
-                       ? CPlayerPrefs::GetString(PrefKeys::LanguageOption, "")
-                       : GetDefaultLanguage();
+    std::optional<std::string> stored = Store().load ? Store().load() : std::nullopt;
+    currentLang_ = stored ? *stored : GetDefaultLanguage();
     LoadLanguage(currentLang_);
 }
 
@@ -60,7 +66,7 @@ void LanguageManager::SelectLang(const std::string& lang) {
     if (lang == currentLang_) return;
     currentLang_ = lang;
     // Reaches the disk with the store's next save.
-    CPlayerPrefs::SetString(PrefKeys::LanguageOption, lang);
+    if (Store().save) Store().save(lang);
     LoadLanguage(lang);
     Reg::Get().OnLanguageChanged.Invoke();
 }

@@ -3,6 +3,7 @@
 // defaulting to the system language) and the eleven languages the game speaks.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ public:
     static LanguageManager& Instance();
     // Drops the manager so the next use reads the preference again (tests).
     static void ResetForTests();
+
+    // Where the player's choice is kept. The game data installs its preference at start-up;
+    // until then nothing is stored and the system language is used.
+    struct ChoiceStore {
+        std::function<std::optional<std::string>()> load;
+        std::function<void(const std::string& lang)> save;
+    };
+    static void SetChoiceStore(ChoiceStore store);
 
     // The text of key in the active table; none when the table lacks it or nothing has loaded.
     std::optional<std::string> Get(std::string_view key) const;

@@ -10,7 +10,6 @@
 #include "framework/navigation/scene_navigator.h"
 #include "framework/navigation/transition_helper.h"
 #include "platform/platform_utils.h"
-#include "stage/welcome_back_stage_dialog.h"
 
 namespace bm {
 
@@ -27,9 +26,7 @@ void BasePageController::OnBackPressed() {
     if (HandleBackEvent()) return;
     if (World::Get().activeSceneName() == SceneNavigator::HomeSceneName()) {
         // Without a stage in the scene the ceiling reads 0 fans.
-        PlatformUtils::SetNextWelcomeBackMaxFans(
-            WelcomeBackStageDialog::ConvertHeartsAmountToString(
-                WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts()));
+        PlatformUtils::RecordNextWelcomeBackMaxFans();
         Application::Quit();
         return;
     }

@@ -7,7 +7,6 @@
 #include "engine/core/world.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
-#include "challenge/block_spawner.h"
 
 namespace bm {
 namespace {
@@ -19,7 +18,16 @@ bool Busy() {
     return TransitionHelper::IsTransitionAnimating();
 }
 
+std::function<std::vector<int>(int stage)>& StageDealer() {
+    static std::function<std::vector<int>(int stage)> dealer;
+    return dealer;
+}
+
 }  // namespace
+
+void SceneNavigator::SetStageDealer(std::function<std::vector<int>(int stage)> dealer) {
+    StageDealer() = std::move(dealer);
+}
 
 bool SceneNavigator::Load(const std::string& sceneName, bool animated) {
     World& world = World::Get();
@@ -135,7 +143,8 @@ bool SceneNavigator::GotoChallenge(bool animated) {
     Reg& reg = Reg::Get();
     reg.HitHead = 0;
     reg.HitHeadOffsetForTimeCalc = 0;
-    reg.CurrentStageDifficulties = BlockSpawner::GetStageDifficulity(Reg::CalculateStage(-1));
+    int stage = Reg::CalculateStage(-1);
+    reg.CurrentStageDifficulties = StageDealer() ? StageDealer()(stage) : std::vector<int>{};
     mIsChallenge = true;
     mIsForward = true;
     mChallengeRebornIndex = -1;

@@ -3,7 +3,11 @@
 // cross-fade runs; a move to a scene that does not exist is logged and leaves the player where
 // they are.
 
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "framework/play_mode.h"
 
 namespace bm {
 
@@ -18,7 +22,7 @@ public:
     // The level being reloaded shows its hint at once.
     static inline bool mShowHint = false;
     // Play is in challenge mode: levels come from the challenge catalogue.
-    static inline bool mIsChallenge = false;
+    static inline bool& mIsChallenge = PlayMode::challenge;
     // Revive point of a reloaded challenge level; -1 for a fresh start.
     static inline int mChallengeRebornIndex = -1;
 
@@ -52,6 +56,10 @@ public:
 
     // Back to the flags of a new process (tests).
     static void ResetForTests();
+
+    // Deals a stage's difficulty codes when a challenge run begins. The challenge mode installs
+    // its dealer at start-up; until then a run begins with none dealt.
+    static void SetStageDealer(std::function<std::vector<int>(int stage)> dealer);
 
 private:
     // To the scene with the cross-fade or at once; false when nothing was started.

@@ -2,18 +2,27 @@
 
 #include <string>
 
-#include "data/game_options.h"
 #include "engine/format/composite_format.h"
 #include "framework/sound/audio_manager.h"
 
 namespace bm {
 namespace {
 
+struct Switches {
+    std::function<bool()> soundOn;
+    std::function<bool()> musicOn;
+};
+
+Switches& Installed() {
+    static Switches switches;
+    return switches;
+}
+
 bool SoundOn() {
-    return GameOptions::Instance().IsSoundOn();
+    return !Installed().soundOn || Installed().soundOn();
 }
 bool MusicOn() {
-    return GameOptions::Instance().IsMusicOn();
+    return !Installed().musicOn || Installed().musicOn();
 }
 
 }  // namespace
@@ -51,13 +60,8 @@ void SoundHelper::StopStageSong() {
     if (auto* audio = AudioManager::Instance()) audio->StopStageSong();
 }
 
-void SoundHelper::ConnectMusicSwitch() {
-    GameOptions::SetBackgroundMusicSwitch([](bool on) {
-        if (on)
-            StartBackground();
-        else
-            StopBackground();
-    });
+void SoundHelper::SetSwitches(std::function<bool()> soundOn, std::function<bool()> musicOn) {
+    Installed() = {std::move(soundOn), std::move(musicOn)};
 }
 
 }  // namespace bm

@@ -2,6 +2,7 @@
 // Every named sound effect and music command of the game, through the audio manager; silent when
 // the player has switched sound (effects) or music off. The switches are read on every call.
 
+#include <functional>
 #include <string_view>
 
 namespace bm {
@@ -44,8 +45,9 @@ public:
     static void StageSongGoNormal();
     static void StopStageSong();
 
-    // Makes the music switch of the options start and stop the background music.
-    static void ConnectMusicSwitch();
+    // The options' sound and music switches. The game data installs its readers at start-up;
+    // until then both read on, as for a new player.
+    static void SetSwitches(std::function<bool()> soundOn, std::function<bool()> musicOn);
 };
 
 }  // namespace bm

@@ -3,13 +3,14 @@
 #include <fstream>
 
 #include "android/android_message_pump.h"
+#include "challenge/challenge_components.h"
+#include "data/game_data_startup.h"
 #include "engine/core/application.h"
 #include "engine/core/world.h"
 #include "framework/framework_components.h"
 #include "framework/navigation/dont_destroy_loader.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
-#include "framework/sound/sound_helper.h"
 #include "framework/time_util.h"
 #include "platform/platform_components.h"
 #include "stage/stage_components.h"
@@ -26,7 +27,8 @@ void GameFixture::SetUp() {
     RegisterPlatformComponents();
     RegisterFrameworkComponents();
     RegisterStageComponents();
-    SoundHelper::ConnectMusicSwitch();
+    RegisterChallengeComponents();
+    RegisterDataComponents();
     World::Get().AddSystem<android::AndroidMessagePump>();
     StartAndroidSide(android::Mode::Off);
 }

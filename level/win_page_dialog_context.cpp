@@ -1,4 +1,4 @@
-#include "screens/win_page_dialog_context.h"
+#include "level/win_page_dialog_context.h"
 
 namespace bm {
 

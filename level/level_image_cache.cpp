@@ -1,4 +1,4 @@
-#include "screens/level_image_cache.h"
+#include "level/level_image_cache.h"
 
 namespace bm {
 

@@ -1,4 +1,4 @@
-#include "screens/more_solution_dialog2_context.h"
+#include "level/more_solution_dialog2_context.h"
 
 namespace bm {
 

@@ -1,4 +1,4 @@
-#include "level/player_star.h"
+#include "platform/player_star.h"
 
 #include "engine/core/game_object.h"
 #include "engine/template/field_reader.h"
