@@ -7,6 +7,8 @@ namespace bm {
 class UserBehaviour {
 public:
     static UserBehaviour& Instance();
+    // Back to a new run's empty record.
+    void ClearForTests() { *this = UserBehaviour(); }
 
     int currentLevel = 0;
     int currentConsumedInk = 0;
