@@ -155,7 +155,7 @@ void GameController::OnTopHintVideoClosed(const AppEvent<>&) {
 void GameController::OnGotFreeHint(const AppEvent<>&) {
     HintButtonAnim* anim = hintButtonAnim.Get();
     Button* button = hintButton.Get();
-    GameObject* bulb = GameObject::Find("LevelUI/NavBar/HintImageAnim");
+    GameObject* bulb = levelUI ? levelUI->FindChild("NavBar/HintImageAnim") : nullptr;
     if (!anim || !button || !bulb) return;
     bulb->SetActive(true);
     auto path = GetMovePath::GetDiamondMovePath(
