@@ -8,6 +8,7 @@
 #include "framework/dialogs/dialog_util.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
+#include "platform/analytics_helper.h"
 #include "platform/platform_utils.h"
 #include "screens/level_flags.h"
 
@@ -39,6 +40,7 @@ void HomeController::OnPlayButtonClick() {
     }
     ClearLevelFlags();
     SceneNavigator::GotoLevel(GameRecord::CurrentLevel(), true);
+    AnalyticsHelper::LogHomeStart();
 }
 
 }  // namespace bm
