@@ -26,7 +26,7 @@ namespace bm {
 class HintOffersFixture : public GameScenesFixture {
 protected:
     static constexpr float kHintButtonX = 990, kHintButtonY = 440;
-    static constexpr float kFloatHintX = 100, kFloatHintY = 400;
+    static constexpr float kFloatHintX = 990, kFloatHintY = 620;
 
     void SetUp() override {
         GameScenesFixture::SetUp();
