@@ -24,6 +24,7 @@
 #include "framework/navigation/scene_navigator.h"
 #include "level/game_controller.h"
 #include "level/offers/float_hint_anim.h"
+#include "level/offers/float_hint_progress_anim.h"
 #include "tests/hint_offers_fixture.h"
 
 namespace bm {
@@ -116,6 +117,24 @@ TEST_F(LevelOffersTest, AnUntouchedFloatingHintGoesAfterTenSecondsWithoutAHint) 
     StepsFor(1);
     EXPECT_EQ(controller->floatHintAnim.Get(), nullptr);
     EXPECT_FALSE(controller->hasShownHint());
+}
+
+TEST_F(LevelOffersTest, TheThirdLayoutsRingRunsDownSixRealSecondsAndThenCallsBack) {
+    GameController* controller = Open(12);
+    ASSERT_NE(controller, nullptr);
+    FloatHintProgressAnim* ring = controller->floatHint3Progress.Get();
+    ASSERT_NE(ring, nullptr);
+    int done = 0;
+    ring->StartAnim([&done] { ++done; });
+    PauseHolds::Hold(controller);
+    StepsFor(0.2f + 3);
+    EXPECT_NEAR(ring->countDownImage->fillAmount, 0.5f, 0.03f);
+    StepsFor(3.1f);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(ring->countDownImage->fillAmount, 0);
+    StepsFor(1);
+    EXPECT_EQ(done, 1) << "once";
+    PauseHolds::Release(controller);
 }
 
 TEST_F(LevelOffersTest, ARestartCountsTheAttemptAndAfterTheHintTheReloadedLevelOffersTheSkip) {
