@@ -124,6 +124,7 @@ TEST_F(LevelOffersTest, TheThirdLayoutsRingRunsDownSixRealSecondsAndThenCallsBac
     ASSERT_NE(controller, nullptr);
     FloatHintProgressAnim* ring = controller->floatHint3Progress.Get();
     ASSERT_NE(ring, nullptr);
+    controller->floatHintContainer3->SetActive(true);
     int done = 0;
     ring->StartAnim([&done] { ++done; });
     PauseHolds::Hold(controller);
