@@ -1,19 +1,14 @@
 // The hint button: free on the easy levels, a top-hint video on the others; its attention loop
 // at the start of a retried level, the idle hand that points at it when the player hesitates,
 // and the bulb that flies into it when a free hint is won.
-#include <string>
-#include <vector>
-
 #include "data/c_player_prefs.h"
 #include "data/pref_keys.h"
 #include "data/user_behavior_util.h"
 #include "data/user_behaviour.h"
 #include "data/user_strategy.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/template/template.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
