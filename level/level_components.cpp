@@ -74,6 +74,10 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<FloatHintAnim>("FloatHintAnim");
     ComponentRegistry::Register<FloatHintProgressAnim>("FloatHintProgressAnim");
     ComponentRegistry::Register<SkipButton>("SkipButton");
+    // Leaving and moving on, for scenes that give them a button of their own.
+    MethodBindings::Register<GameController>("GameController", "OnBack", &GameController::OnBack);
+    MethodBindings::Register<GameController>("GameController", "OnNextLevelClick",
+                                             &GameController::OnNextLevelClick);
 }
 
 }  // namespace bm

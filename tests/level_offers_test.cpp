@@ -22,6 +22,7 @@
 #include "framework/dialogs/pause_holds.h"
 #include "framework/events/event_name.h"
 #include "framework/navigation/scene_navigator.h"
+#include "framework/reg.h"
 #include "level/game_controller.h"
 #include "level/offers/float_hint_anim.h"
 #include "level/offers/float_hint_progress_anim.h"
@@ -199,6 +200,30 @@ TEST_F(LevelOffersTest, TheSkipButtonPassesTheLevelWithoutStarsOrOnTheLastLevelG
                                             R"(","retry_times":1,"use_hint_count":0,)"
                                             R"("coin_volume":50.0,"skip_free":0})");
     }
+}
+
+TEST_F(LevelOffersTest, TheLeaveAndNextHandlersAScenesButtonMayCarryWaitForAnOpenAttempt) {
+    GameController* controller = Open(12);
+    ASSERT_NE(controller, nullptr);
+    long loads = World::Get().sceneLoadCount();
+    Reg::Get().videoRecordStatus = true;
+    controller->_isFreeze = true;
+    controller->OnBack();
+    StepsFor(1);
+    EXPECT_EQ(World::Get().sceneLoadCount(), loads) << "nothing once the attempt is decided";
+    EXPECT_TRUE(Reg::Get().videoRecordStatus);
+    controller->_isFreeze = false;
+    controller->OnBack();
+    StepsFor(1);
+    EXPECT_GT(World::Get().sceneLoadCount(), loads);
+    EXPECT_NE(World::Get().activeSceneName(), "Level12");
+    EXPECT_FALSE(Reg::Get().videoRecordStatus) << "leaving switches the recording off";
+
+    controller = Open(12);
+    ASSERT_NE(controller, nullptr);
+    controller->OnNextLevelClick();
+    StepsFor(1);
+    EXPECT_EQ(World::Get().activeSceneName(), "Level13");
 }
 
 TEST_F(LevelOffersTest, TheBackKeyEndsTheEraserGuideAndPlayGoesOn) {
