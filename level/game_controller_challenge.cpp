@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "challenge/challenge_clear_dialog_context.h"
 #include "data/challenge_infos.h"
 #include "data/game_record.h"
 #include "data/gift_manager.h"
@@ -30,6 +29,7 @@
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/spin_reward_dialog_context.h"
+#include "challenge/challenge_clear_dialog_context.h"
 
 namespace bm {
 namespace {

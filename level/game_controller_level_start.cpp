@@ -1,6 +1,5 @@
 // What the start of a scrolling or challenge level adds: a reload puts the ball back at its
 // reborn point, and a banner announces a scrolling level or the next chapter of a challenge.
-#include "challenge/arcade_mode_dialog_context.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/text.h"
@@ -10,6 +9,7 @@
 #include "framework/timer.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "challenge/arcade_mode_dialog_context.h"
 
 namespace bm {
 namespace {
