@@ -43,6 +43,13 @@ bool GiftManager::IsShowWinpageVideoButton() const {
     return d >= 10 && (last == 2 || last == 4 || last == 7 || last == 9);
 }
 
+bool GiftManager::IsLoadDoubleAd() const {
+    int d = DisplayLevel();
+    if (d == 9) return true;
+    int last = d % 10;
+    return d >= 10 && (last == 2 || last == 4 || last == 7 || last == 9);
+}
+
 bool GiftManager::EnableSpinToBall() const {
     return DisplayLevel() > 14;
 }

@@ -21,6 +21,9 @@ public:
     // The result page offers its video button: display level 5 or 9, or 10 and above with the
     // last digit 2, 4, 7 or 9.
     bool IsShowWinpageVideoButton() const;
+    // The same levels but display level 5, whose button is free: the double-reward video is
+    // worth loading in the level.
+    bool IsLoadDoubleAd() const;
     // The spin wheel may turn into a ball past display level 14.
     bool EnableSpinToBall() const;
     // The result page's gift for the current level.

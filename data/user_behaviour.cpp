@@ -77,6 +77,16 @@ int UserBehaviour::GetPassTotalInk(int level) const {
     return level == currentLevel ? passTotalInk : 0;
 }
 
+int UserBehaviour::GetRetryCountForShowHint(int level) const {
+    return level == currentLevel ? retryCountForShowHint : 0;
+}
+
+int UserBehaviour::GetRandomRetryIntervalForShowHint(int level) {
+    if (curLevelRetryIntervalForShowHint == 0)
+        curLevelRetryIntervalForShowHint = GetShowHintInterval(level);
+    return curLevelRetryIntervalForShowHint;
+}
+
 void UserBehaviour::RecordFloatHintShow(bool shown) {
     isFloatHintShow = shown;
     if (!shown) retryCountForShowHint = 0;

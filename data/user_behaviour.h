@@ -7,6 +7,8 @@ namespace bm {
 class UserBehaviour {
 public:
     static UserBehaviour& Instance();
+    // Back to a new run's empty record.
+    void ClearForTests() { *this = UserBehaviour(); }
 
     int currentLevel = 0;
     int currentConsumedInk = 0;
@@ -47,9 +49,15 @@ public:
     int GetUseHintCount(int level) const;
     int GetPassCount(int level) const;
     int GetPassTotalInk(int level) const;
+    // Abandoned and failed attempts counted toward the hint offer; 0 for another level.
+    int GetRetryCountForShowHint(int level) const;
+    // The hint offer's interval for this level, fixed at its first use.
+    int GetRandomRetryIntervalForShowHint(int level);
 
     // false also restarts the hint offer's attempt count.
     void RecordFloatHintShow(bool shown);
+    bool IsFloatHintShow() const { return isFloatHintShow; }
+    bool IsAdLoaded() const { return isAdLoaded; }
     void RecordSpinButtonShow(bool shown) { isSpinButtonShow = shown; }
     void SetFreeHintEnable(bool enable) { isFreeHintEnable = enable; }
     bool IsFreeHintEnable() const { return isFreeHintEnable; }

@@ -1,6 +1,7 @@
 #pragma once
 // The pacing rule book: the launch count and the rules that start-up and a won level consult.
 
+#include <functional>
 #include <string>
 
 namespace bm {
@@ -95,6 +96,31 @@ public:
     // hidden remotely nor owned, its guide already shown, and neither the rate entry nor the
     // reward button due.
     static bool IsShowFloatSuperBundle();
+
+    // The hint offers of a level. A teaching level is one of the few real ids that teach a
+    // level object; the easy levels (display level 20 and below) give their hints for free.
+    static bool IsTutorialLevel();
+    static bool IsHintFree();
+    static bool IsFloatHintFree();
+    static bool IsHintDirectlyUseEnable() { return true; }
+    static bool ShouldShowLevelHintBtn();
+    // The floating hint or hint offer is due after this many ended attempts of the level:
+    // every odd one on the easy levels, from the interval on every second one above them.
+    static bool ShouldShowFloatHintOrHintDialog(int currentLevel);
+
+    // What a level scene asks to load when it starts. A retry may be kept from loading again
+    // remotely; the readiness of the slots comes from the ad layer (SetAdReadiness).
+    static bool IsLoadInterstialAd();
+    static bool IsShouldLoadInterstialAd();
+    static bool IsShouldLoadHintAd();
+    static bool IsShouldLoadDoubleAd();
+    struct AdReadiness {
+        std::function<bool()> interstitialLoaded;
+        std::function<bool()> topHintLoaded;
+        std::function<bool()> doubleLoaded;
+    };
+    // Installed by the ad layer when it wakes; without it no slot counts as loaded.
+    static void SetAdReadiness(AdReadiness readiness);
 
     // Lets the next Launch count again (tests of a new process).
     static void ResetForTests() {

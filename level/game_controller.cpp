@@ -64,7 +64,7 @@ void GameController::Start() {
     if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
     AddListeners();
     if (!SceneNavigator::mIsChallenge) {
-        ShowHintOfReload();
+        StartLevelOffers();
         UserStrategy::RecordLevelStarTime();
     }
     UpdateBall();
@@ -72,7 +72,13 @@ void GameController::Start() {
     OnHandledFromNotification();
 }
 
+void GameController::Update() {
+    BasePageController::Update();
+    CheckIdleHand();
+}
+
 void GameController::OnDestroy() {
+    StopHintOffers();
     RemoveListeners();
     rigid2Line.clear();
     if (floatRewardSequence) floatRewardSequence->Kill();
@@ -158,6 +164,7 @@ void GameController::AddListeners() {
     reg.OnDrawEnded.AddListener(this, &GameController::OnDrawEnded);
     reg.OnDrawWhenNoMorePens.AddListener(this, &GameController::OnDrawWhenNoMorePens);
     reg.OnDrawWhenNoMoreInk.AddListener(this, &GameController::OnDrawWhenNoMoreInk);
+    AddHintListeners();
     listening_ = true;
 }
 
@@ -185,6 +192,7 @@ void GameController::RemoveListeners() {
     reg.OnDrawEnded.RemoveListener(this, &GameController::OnDrawEnded);
     reg.OnDrawWhenNoMorePens.RemoveListener(this, &GameController::OnDrawWhenNoMorePens);
     reg.OnDrawWhenNoMoreInk.RemoveListener(this, &GameController::OnDrawWhenNoMoreInk);
+    RemoveHintListeners();
 }
 
 }  // namespace bm

@@ -23,6 +23,9 @@
 namespace bm {
 
 class Button;
+class FloatHintAnim;
+class FloatHintProgressAnim;
+class HintButtonAnim;
 class PathPlacer;
 class FloatVideoAd;
 class GameObject;
@@ -106,6 +109,7 @@ public:
     void Fields(FieldReader& f) override;
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     // The hint was applied in this attempt.
@@ -222,6 +226,75 @@ public:
     Weak<GameObject> hintGuideHand;
     bool isFreeUseEraser = false;
 
+    // The hint button with its top-hint video, attention loop, idle hand and free-hint gift;
+    // the floating hint and reward offers; the guides and the ads a level scene loads.
+    Weak<Button> hintButton;
+    Weak<UiImage> hintButtonCostCoins;
+    Weak<UiImage> hintButtonLightBg;
+    Weak<HintButtonAnim> hintButtonAnim;
+    bool isUseHintGuide = false;
+    // The top-hint video was asked for by the button: one-way for the scene.
+    bool isHintButtonClick = false;
+    bool hasRewarded = false;
+    Weak<GameObject> floatHintContainer;
+    Weak<FloatHintAnim> floatHintAnim;
+    Weak<GameObject> floatHintContainer2;
+    Weak<Button> floatHintBtn2;
+    Weak<GameObject> floatHintLight2;
+    Weak<UiImage> floatHintLight2Image;
+    Weak<GameObject> floatHintCoin2;
+    Weak<GameObject> floatHintFree2;
+    Weak<GameObject> floatHintContainer3;
+    Weak<Button> floatHintBtn3;
+    Weak<GameObject> floatHintLight3;
+    Weak<GameObject> floatHint3bg;
+    Weak<GameObject> floatHintCoin3;
+    Weak<GameObject> floatHintFree3;
+    Weak<FloatHintProgressAnim> floatHint3Progress;
+    Weak<GameObject> floatRewardContainer;
+    Weak<UiImage> floatRewardImage;
+    std::shared_ptr<Tween> floatHintEequence;
+    std::shared_ptr<Tween> floatHintShakeEequence;
+    std::shared_ptr<Tween> floatRewardHideAnimSequence;
+    bool isFreeUseHint = false;
+    void InitHintButton();
+    void OnHintButtonClick();
+    void ShowHintGuide();
+    void ShowTopHintHandGuide();
+    void OnTopHintVideoReward(const AppEvent<std::string>& evt);
+    void OnTopHintVideoLoaded(const AppEvent<>& evt);
+    void OnTopHintVideoClosed(const AppEvent<>& evt);
+    void OnGotFreeHint(const AppEvent<>& evt);
+    void ShowFloatHint();
+    void OnFloatHintClick();
+    // Spends the coins on the hint, or opens the coin shop when they are short.
+    void UseHintWithCoins(int coins);
+    void ShowFloatRewardAnim();
+    void OnFloatRewardClick();
+    void ShowEraserGuide(const AppEvent<>& evt);
+    void ShowShopGuide();
+    void TryShowUserGuide();
+    void LoadAd();
+    void PreLoadFloatVideoAds();
+    void RecordRetryEvent();
+    void OnBack();
+    void OnNextLevelClick();
+    // Whether the camera still pans by itself (restart waits for it); the camera installs it.
+    static bool (*cameraIsMoving)();
+
+private:
+    // At scene start of a normal level: the level guide, the ads, then the hint of a reload or
+    // the level-start guide.
+    void StartLevelOffers();
+    void AddHintListeners();
+    void RemoveHintListeners();
+    void StopHintOffers();
+    void CheckIdleHand();
+    // The top-hint video now playing was asked for by the button.
+    bool hintVideoAsked_ = false;
+    bool hintListening_ = false;
+
+public:
     // The challenge branch: a level of a drawing challenge ends its attempt with lives, reborn
     // points and the revive dialog, and a chapter's last level with the spin wheel.
     Weak<GameObject> challengeFloatRewardContainer;

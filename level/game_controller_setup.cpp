@@ -146,7 +146,11 @@ void GameController::SetupUIElements() {
     eraserGuideMaskImage = ComponentAt<UiImage>(bar, "EraserGuideMaskImage");
     hintGuideMaskImage = ComponentAt<UiImage>(bar, "HintGuideMaskImage");
     shopGuideMaskImage = ComponentAt<UiImage>(bar, "ShopGuideMaskImage");
-    SetShown(shopGuideMaskImage, false);
+    if (UserStrategy::ShouldShowShopGuide() && shopGuideMaskImage)
+        ShowShopGuide();
+    else
+        SetShown(shopGuideMaskImage, false);
+    InitHintButton();
 
     skipButton = ComponentAt<Button>(ui, "SkipButton");
     if (skipButton && UserBehaviour::Instance().IsSkipLevelEnable()) {
@@ -228,24 +232,6 @@ void GameController::OnHandledFromNotification() {
         SceneNavigator::mIsChallenge = false;
         reg.isFromStickManNotify = true;
     }
-}
-
-void GameController::OnRestartClicked() {
-    if (_isFreeze) return;
-    if (InChallengeLevel()) {
-        UserBehaviour::Instance().RecordUnfinishedLevel(currentLevel, inkUsed);
-        SpendChallengeTry();
-        return;
-    }
-    Restart();
-}
-
-void GameController::OnBackClicked() {
-    if (_isFreeze) return;
-    if (InChallengeLevel())
-        ShowContinueDialog();
-    else
-        SceneNavigator::GoBack();
 }
 
 }  // namespace bm

@@ -17,6 +17,11 @@
 #include "level/magnify_glass.h"
 #include "level/objects/ping_pong_movers.h"
 #include "level/objects/target_star.h"
+#include "level/offers/float_hint_anim.h"
+#include "level/offers/float_hint_progress_anim.h"
+#include "level/offers/hint_button_anim.h"
+#include "level/offers/hint_guide_hand.h"
+#include "level/offers/skip_button.h"
 #include "level/pen.h"
 #include "level/quillarc_painter.h"
 #include "level/resize_camera.h"
@@ -62,6 +67,15 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<StickmanFrighten>("StickmanFrighten");
     ComponentRegistry::Register<StickmanSleeping>("StickmanSleeping");
     ComponentRegistry::Register<HiFi>("HiFi");
+    ComponentRegistry::Register<HintButtonAnim>("HintButtonAnim");
+    ComponentRegistry::Register<HintGuideHand>("HintGuideHand");
+    ComponentRegistry::Register<FloatHintAnim>("FloatHintAnim");
+    ComponentRegistry::Register<FloatHintProgressAnim>("FloatHintProgressAnim");
+    ComponentRegistry::Register<SkipButton>("SkipButton");
+    // Leaving and moving on, for scenes that give them a button of their own.
+    MethodBindings::Register<GameController>("GameController", "OnBack", &GameController::OnBack);
+    MethodBindings::Register<GameController>("GameController", "OnNextLevelClick",
+                                             &GameController::OnNextLevelClick);
 }
 
 }  // namespace bm

@@ -3,14 +3,19 @@
 #include <charconv>
 
 #include "android/java_classes.h"
+#include "data/user_strategy.h"
 #include "engine/core/log.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "platform/app_hint_reward_ad.h"
+#include "platform/app_interstial_ad.h"
 #include "platform/platform_utils.h"
 #include "platform/video_controller.h"
 
 namespace bm {
+namespace {
+constexpr int kLevelInterstitial = 2;
+}
 
 std::optional<int> ParseViewId(const std::string& text) {
     int id = 0;
@@ -29,6 +34,10 @@ void AndroidAdBridge::Awake() {
     adBridgeClass = JavaClass::Bind(android::kAdBridgeClass);
     VideoController::Instance().Setup();
     AppHintRewardAd::RegisterAllAdCallbacks(*this);
+    // The pacing rules ask what is loaded through the bridge that woke last.
+    UserStrategy::SetAdReadiness({[] { return AppInterstialAd::isAdLoaded(kLevelInterstitial); },
+                                  [] { return AppHintRewardAd::TopHint().IsLoaded(); },
+                                  [] { return AppHintRewardAd::Double().IsLoaded(); }});
 }
 
 JavaTarget AndroidAdBridge::Target() const {

@@ -278,7 +278,12 @@ TEST_F(LevelEndTest, AnInterstitialAfterAWinBringsTheBundleOfferAndTheResultPage
     auto shows = CallsOf("showAd");
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0]["args"][0], 2);
-    EXPECT_EQ(CallsOf("loadAd").size(), 1u);
+    // Loaded once at the level's start, so that it was ready when due, and again after the show.
+    std::vector<std::string> adCalls;
+    for (auto& call : Calls())
+        if (call["method"] == "loadAd" || call["method"] == "showAd")
+            adCalls.push_back(call["method"].get<std::string>() + " " + call["args"][0].dump());
+    EXPECT_EQ(adCalls, (std::vector<std::string>{"loadAd 2", "showAd 2", "loadAd 2"}));
     EXPECT_TRUE(CPlayerPrefs::GetBool(PrefKeys::NoAdsEnteryInWinPage, false));
     EXPECT_EQ(GameRecord::retryCount, 0);
 

@@ -111,17 +111,24 @@ protected:
 
 TEST_F(LevelHudTapsTest, PressesStartingOnHudButtonsNeverDrawWhileOpenSpaceStillDoes) {
     OpenPlainLevel();
-    GameController& controller = *GameController::Instance();
     for (const HudPoint& p : kButtonsBelowTheBar) {
         Reveal(p);
         TapPixel(p.x, p.y);
         Steps(3);
         CloseDialogs();
-        EXPECT_EQ(LineCount(), 0u) << "a tap on " << p.path << " drew";
+        GameController& controller = *GameController::Instance();
         EXPECT_EQ(controller.inkUsed, 0) << p.path;
         EXPECT_FALSE(QuillarcPainter::Instance()->isPainting()) << p.path;
+        if (&p == &kButtonsBelowTheBar[0]) {
+            // The hint button's tap is its own: the easy level's hint draws itself, no stroke.
+            EXPECT_TRUE(controller.hasShownHint()) << "a tap on " << p.path;
+            OpenPlainLevel();
+            continue;
+        }
+        EXPECT_EQ(LineCount(), 0u) << "a tap on " << p.path << " drew";
         EXPECT_TRUE(WorldAsleep()) << "a tap on " << p.path << " woke the world";
     }
+    GameController& controller = *GameController::Instance();
 
     // A press on the hint button that slides off into open space stays the button's.
     const HudPoint& hint = kButtonsBelowTheBar[0];
