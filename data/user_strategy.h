@@ -109,7 +109,7 @@ public:
     static bool ShouldShowFloatHintOrHintDialog(int currentLevel);
 
     // What a level scene asks to load when it starts. A retry may be kept from loading again
-    // remotely; the readiness of the slots comes from the ad layer (SetAdReadiness).
+    // remotely; the readiness of the slots is the ad bridge's (tests set their own).
     static bool IsLoadInterstialAd();
     static bool IsShouldLoadInterstialAd();
     static bool IsShouldLoadHintAd();
@@ -119,7 +119,7 @@ public:
         std::function<bool()> topHintLoaded;
         std::function<bool()> doubleLoaded;
     };
-    // Installed by the ad layer when it wakes; without it no slot counts as loaded.
+    // Stands in for the ad bridge's answers; an empty query counts as not loaded.
     static void SetAdReadiness(AdReadiness readiness);
 
     // Lets the next Launch count again (tests of a new process).

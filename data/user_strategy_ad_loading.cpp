@@ -7,13 +7,22 @@
 #include "data/gift_manager.h"
 #include "data/user_behaviour.h"
 #include "data/user_strategy.h"
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
+#include "platform/app_hint_reward_ad.h"
+#include "platform/app_interstial_ad.h"
 
 namespace bm {
 namespace {
 
+// The level-end interstitial's view id.
+constexpr int kLevelInterstitial = 2;
+
+// What is loaded is asked through the ad bridge that woke last; tests put their own answers.
 UserStrategy::AdReadiness& Readiness() {
-    static UserStrategy::AdReadiness readiness;
+    static UserStrategy::AdReadiness readiness{
+        [] { return AppInterstialAd::isAdLoaded(kLevelInterstitial); },
+        [] { return AppHintRewardAd::TopHint().IsLoaded(); },
+        [] { return AppHintRewardAd::Double().IsLoaded(); }};
     return readiness;
 }
 
@@ -33,8 +42,7 @@ void UserStrategy::SetAdReadiness(AdReadiness readiness) {
 }
 
 bool UserStrategy::IsLoadInterstialAd() {
-    return !SceneNavigator::mIsChallenge &&
-           GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()) > 5;
+    return !PlayMode::challenge && GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()) > 5;
 }
 
 bool UserStrategy::IsShouldLoadInterstialAd() {

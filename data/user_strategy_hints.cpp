@@ -6,7 +6,7 @@
 #include "data/game_record.h"
 #include "data/user_behaviour.h"
 #include "data/user_strategy.h"
-#include "framework/navigation/scene_navigator.h"
+#include "framework/play_mode.h"
 
 namespace bm {
 namespace {
@@ -26,8 +26,7 @@ bool UserStrategy::IsTutorialLevel() {
 }
 
 bool UserStrategy::IsHintFree() {
-    return !IsTutorialLevel() && !SceneNavigator::mIsChallenge &&
-           DisplayLevel() <= kLastFreeHintLevel;
+    return !IsTutorialLevel() && !PlayMode::challenge && DisplayLevel() <= kLastFreeHintLevel;
 }
 
 bool UserStrategy::IsFloatHintFree() {
@@ -35,11 +34,11 @@ bool UserStrategy::IsFloatHintFree() {
 }
 
 bool UserStrategy::ShouldShowLevelHintBtn() {
-    return !SceneNavigator::mIsChallenge && !IsTutorialLevel() && DisplayLevel() > 1;
+    return !PlayMode::challenge && !IsTutorialLevel() && DisplayLevel() > 1;
 }
 
 bool UserStrategy::ShouldShowFloatHintOrHintDialog(int currentLevel) {
-    if (IsTutorialLevel() || SceneNavigator::mIsChallenge) return false;
+    if (IsTutorialLevel() || PlayMode::challenge) return false;
     UserBehaviour& behaviour = UserBehaviour::Instance();
     int interval = behaviour.GetRandomRetryIntervalForShowHint(currentLevel);
     int n = behaviour.currentLevel == currentLevel ? behaviour.retryCountForShowHint : 0;

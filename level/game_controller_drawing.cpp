@@ -30,6 +30,10 @@ bool GameController::IsPointInsideFloatHint(Vec3 point, Transform* container) {
     if (!container || !container->gameObject()->activeSelf()) return false;
     auto* rect = container->gameObject()->GetComponent<RectTransform>();
     if (!rect) return false;
+    // A badge still grown from nothing covers nothing (its inverse would put every point at
+    // its centre).
+    Vec3 scale = container->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vec3 local = container->InverseTransformPoint(point);
     return rect->rect().Contains(local.xy());
 }

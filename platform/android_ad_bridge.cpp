@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "android/java_classes.h"
-#include "data/user_strategy.h"
 #include "engine/core/log.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
@@ -13,9 +12,6 @@
 #include "platform/video_controller.h"
 
 namespace bm {
-namespace {
-constexpr int kLevelInterstitial = 2;
-}
 
 std::optional<int> ParseViewId(const std::string& text) {
     int id = 0;
@@ -34,10 +30,6 @@ void AndroidAdBridge::Awake() {
     adBridgeClass = JavaClass::Bind(android::kAdBridgeClass);
     VideoController::Instance().Setup();
     AppHintRewardAd::RegisterAllAdCallbacks(*this);
-    // The pacing rules ask what is loaded through the bridge that woke last.
-    UserStrategy::SetAdReadiness({[] { return AppInterstialAd::isAdLoaded(kLevelInterstitial); },
-                                  [] { return AppHintRewardAd::TopHint().IsLoaded(); },
-                                  [] { return AppHintRewardAd::Double().IsLoaded(); }});
 }
 
 JavaTarget AndroidAdBridge::Target() const {

@@ -255,7 +255,6 @@ void HomeController::OnChallengeClicked() {
     SceneNavigator::GotoChanllengeList(true, true);
     PlatformUtils::ReportEvent("ch_entry", "home_page", label);
     UserBehaviorUtil::TrackUserBehavior("home", "challenge_entry", false);
-    AnalyticsHelper::LogHomeStart();
 }
 
 }  // namespace bm

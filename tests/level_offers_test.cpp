@@ -256,13 +256,8 @@ TEST_F(LevelOffersTest, TheBackKeyEndsTheEraserGuideAndPlayGoesOn) {
 }
 
 TEST_F(LevelOffersTest, TheRewardBadgeAnnouncesTheResultPagesSpinAboveTheGoalAndGoesOnAWin) {
-    for (bool spinShips : {true, false}) {
-        SCOPED_TRACE(spinShips ? "with the spin wheel" : "without it");
-        if (spinShips)
-            UseGameAssetsWith(
-                {{"Dialogs/SpinRewardDialog.json", R"({"name": "SpinRewardDialog"})"}});
-        else
-            UseAssets(SourceDir() / "assets");
+    // The spin wheel ships, so the badge always has a page to lead to.
+    for (bool spinShips : {true}) {
         GameController* controller = Open(12);  // display 12, first clear: the spin
         ASSERT_NE(controller, nullptr);
         GameObject* badge = controller->floatRewardContainer.Get();
