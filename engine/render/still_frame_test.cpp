@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -33,9 +34,9 @@ protected:
         box_ = GameObject::Create("Box");
         box_->AddComponent<SpriteRenderer>()->color = {1, 0.5f, 0, 1};
     }
-    long Drawn(int frames) {
+    long Drawn(int frames, float dt = kFrame) {
         long before = render_->framesDrawn();
-        Step(frames);
+        Step(frames, dt);
         return render_->framesDrawn() - before;
     }
     // Steps until the first frame is on the target and nothing else is pending.
@@ -96,7 +97,7 @@ TEST_F(StillFrameTest, WhatMovesByItselfKeepsFramesComingUntilItStops) {
          }},
         {"an awake ball",
          [](GameObject* o) {
-             o->AddComponent<CircleCollider2D>()->radius = 0.3f;
+             o->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
              o->AddComponent<Rigidbody2D>();
          }},
         {"a playing particle system",
@@ -114,16 +115,16 @@ TEST_F(StillFrameTest, WhatMovesByItselfKeepsFramesComingUntilItStops) {
         o->AddComponent<SpriteRenderer>()->color = {1, 1, 1, 1};
         Settle();
         m.start(o);
-        EXPECT_EQ(Drawn(20), 20) << m.name;
+        // One physics step a frame, so that the ball moves in every one of them.
+        EXPECT_EQ(Drawn(20, Time::kFixedDeltaTime), 20) << m.name;
         EXPECT_FALSE(World::Get().Idle()) << m.name;
-        if (std::string(m.name) == "an awake ball") {
-            // Nothing catches it: it stops mattering once it is gone.
-            World::Get().Destroy(o);
-        }
+        Weak<GameObject> mover = o;
+        // Nothing catches the ball: it stops mattering once it is gone.
+        if (std::string(m.name) == "an awake ball") World::Get().Destroy(o);
         StepSeconds(1.5f);
         EXPECT_EQ(Drawn(30), 0) << m.name << " has stopped";
         EXPECT_TRUE(World::Get().Idle()) << m.name << " has stopped";
-        if (o->IsAlive()) World::Get().Destroy(o);
+        if (mover) World::Get().Destroy(mover.Get());
         Step(1);
     }
 }
