@@ -29,6 +29,10 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
     std::unique_ptr<RenderTarget> t(new RenderTarget);
     t->width_ = gameWidth;
     t->height_ = gameHeight;
+    bool gpu = Resolve(choice) == RendererChoice::Gpu;
+    // SDL would otherwise show a software-drawn window through an OpenGL texture, and first
+    // open an OpenGL context only to see whether that pays: both cost an emulated GL here.
+    if (!gpu) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     t->window_ =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                          windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -38,7 +42,7 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateWindow(const std::string& titl
     }
     // Textures are drawn scaled to the window: filter them.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (Resolve(choice) == RendererChoice::Gpu)
+    if (gpu)
         t->renderer_ = SDL_CreateRenderer(t->window_, -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!t->renderer_) t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
