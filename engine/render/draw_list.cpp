@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace bm {
@@ -70,7 +72,64 @@ bool DrawList::operator==(const DrawList& other) const {
                                             vertices_.size() * sizeof(SDL_Vertex)) == 0;
 }
 
-void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<void()>& then) const {
+SDL_FRect DrawList::Bounds(const Command& c) const {
+    if (c.op == Op::Fill || c.op == Op::Copy) return c.rect;
+    if (c.op != Op::Geometry || c.vertexCount == 0) return {0, 0, 0, 0};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+        const SDL_FPoint& p = vertices_[c.firstVertex + i].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool DrawList::SameDrawing(const Command& c, const DrawList& other, const Command& o) const {
+    if (c.op != o.op || !Same(c.color, o.color) || c.texture != o.texture ||
+        !Same(c.rect, o.rect) || !Same(c.clip, o.clip) || c.vertexCount != o.vertexCount ||
+        c.indexCount != o.indexCount)
+        return false;
+    if (c.op != Op::Geometry) return true;
+    return std::memcmp(vertices_.data() + c.firstVertex, other.vertices_.data() + o.firstVertex,
+                       c.vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::equal(indices_.begin() + c.firstIndex,
+                      indices_.begin() + c.firstIndex + c.indexCount,
+                      other.indices_.begin() + o.firstIndex);
+}
+
+std::optional<SDL_Rect> DrawList::Damage(const DrawList& other, int width, int height) const {
+    if (commands_.size() != other.commands_.size()) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](const SDL_FRect& b) {
+        if (b.w <= 0 || b.h <= 0) return;
+        x0 = std::min(x0, b.x);
+        y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.w);
+        y1 = std::max(y1, b.y + b.h);
+    };
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        const Command& o = other.commands_[i];
+        if (SameDrawing(c, other, o)) continue;
+        if (c.op != o.op || c.op == Op::ClearTarget || c.op == Op::Clip || c.op == Op::NoClip)
+            return std::nullopt;
+        add(Bounds(c));
+        add(other.Bounds(o));
+    }
+    if (x1 < x0) return SDL_Rect{0, 0, 0, 0};
+    // A pixel of margin: edges are blended into their neighbours when scaled.
+    int left = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+    int top = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+    int right = std::min(width, static_cast<int>(std::ceil(x1)) + 2);
+    int bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 2);
+    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<void()>& then,
+                    const SDL_Rect* damage) const {
     bool placed = at.x != 0 || at.y != 0 || at.scale != 1;
     auto place = [&] {
         if (!placed) return;
@@ -85,6 +144,14 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
     for (const Command& c : commands_) {
         switch (c.op) {
             case Op::ClearTarget:
+                if (damage) {
+                    place();
+                    SDL_RenderSetClipRect(r, damage);
+                    SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderFillRect(r, damage);
+                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                    break;
+                }
                 SDL_RenderSetScale(r, 1, 1);
                 SDL_RenderSetViewport(r, nullptr);
                 SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -93,10 +160,18 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
                 place();
                 break;
             case Op::Clip:
-                SDL_RenderSetClipRect(r, &c.clip);
+                if (damage) {
+                    SDL_Rect part{0, 0, 0, 0};
+                    if (!SDL_IntersectRect(&c.clip, damage, &part)) part = {0, 0, 0, 0};
+                    // An empty clip rect would mean none at all: keep one pixel off the frame.
+                    if (part.w == 0 || part.h == 0) part = {-2, -2, 1, 1};
+                    SDL_RenderSetClipRect(r, &part);
+                } else {
+                    SDL_RenderSetClipRect(r, &c.clip);
+                }
                 break;
             case Op::NoClip:
-                SDL_RenderSetClipRect(r, nullptr);
+                SDL_RenderSetClipRect(r, damage);
                 break;
             case Op::Fill:
                 SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace bm {
@@ -31,10 +32,19 @@ public:
         int x = 0, y = 0;
         float scale = 1;
         int width = 0, height = 0;
+        // The target keeps its pixels from one frame to the next (a software window, not a
+        // swapped GPU buffer): a frame may then redraw only its damaged part.
+        bool keepsPixels = false;
     };
     // then runs after, still placed, for what draws straight onto the target.
-    void Play(SDL_Renderer* renderer, const Placement& at,
-              const std::function<void()>& then = {}) const;
+    // With damage, only that part of the frame (reference pixels) is drawn.
+    void Play(SDL_Renderer* renderer, const Placement& at, const std::function<void()>& then = {},
+              const SDL_Rect* damage = nullptr) const;
+
+    // Where this list draws differently from other, in reference pixels of a frame of
+    // width x height; nothing when they differ in shape (calls added, removed or clipped
+    // otherwise), which only a whole frame mends.
+    std::optional<SDL_Rect> Damage(const DrawList& other, int width, int height) const;
 
     bool operator==(const DrawList& other) const;
 
@@ -54,6 +64,8 @@ private:
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         bool operator==(const Command& o) const;
     };
+    SDL_FRect Bounds(const Command& c) const;
+    bool SameDrawing(const Command& c, const DrawList& other, const Command& o) const;
 
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;

@@ -69,10 +69,14 @@ void RenderSystem::Record(DrawList& list) {
     for (auto& overlay : overlays_) overlay(list);
 }
 
-void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at) {
-    list.Play(renderer_, at, [&] {
-        for (auto& overlay : directOverlays_) overlay(renderer_);
-    });
+void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at,
+                        const SDL_Rect* damage) {
+    list.Play(
+        renderer_, at,
+        [&] {
+            for (auto& overlay : directOverlays_) overlay(renderer_);
+        },
+        damage);
 }
 
 void RenderSystem::Render() {
@@ -80,15 +84,21 @@ void RenderSystem::Render() {
     DrawList::Placement at;
     at.width = Screen::width();
     at.height = Screen::height();
+    at.keepsPixels = true;  // the headless surface
     if (placement_) at = placement_();
     bool samePlace = at.x == shownAt_.x && at.y == shownAt_.y && at.scale == shownAt_.scale &&
                      at.width == shownAt_.width && at.height == shownAt_.height;
-    bool same = shownAny_ && !marked_ && samePlace && shownInput_ == Input::eventCount() &&
-                shownPixels_ == DrawList::pixelGeneration() && recording_ == shown_;
+    // Only the list's own calls differ: the rest of what is on the target still holds.
+    bool onlyCalls = shownAny_ && !marked_ && samePlace && shownInput_ == Input::eventCount() &&
+                     shownPixels_ == DrawList::pixelGeneration();
     marked_ = false;
+    bool same = onlyCalls && recording_ == shown_;
     drewLastFrame_ = policy_ == Policy::EveryFrame || !same;
     if (!drewLastFrame_) return;
-    Play(recording_, at);
+    std::optional<SDL_Rect> damage;
+    if (policy_ == Policy::WhenChanged && onlyCalls && at.keepsPixels)
+        damage = recording_.Damage(shown_, at.width, at.height);
+    Play(recording_, at, damage ? &*damage : nullptr);
     std::swap(recording_, shown_);
     shownAt_ = at;
     shownPixels_ = DrawList::pixelGeneration();

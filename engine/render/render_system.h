@@ -15,6 +15,7 @@
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace bm {
 
@@ -59,7 +60,8 @@ public:
 
 private:
     void Record(DrawList& list);
-    void Play(const DrawList& list, const DrawList::Placement& at);
+    void Play(const DrawList& list, const DrawList::Placement& at,
+              const SDL_Rect* damage = nullptr);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;

@@ -99,6 +99,10 @@ DrawList::Placement RenderTarget::Placement() const {
     at.y = box.y;
     at.scale = width_ > 0 ? static_cast<float>(box.width) / static_cast<float>(width_) : 1;
     if (at.scale <= 0) at.scale = 1;
+    // A software window is one surface that keeps its pixels; a GPU one swaps buffers.
+    SDL_RendererInfo info{};
+    at.keepsPixels =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return at;
 }
 

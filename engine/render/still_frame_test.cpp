@@ -143,5 +143,28 @@ TEST_F(StillFrameTest, AFrameShownScaledIsCapturedAtTheReferenceSize) {
     EXPECT_EQ(scaled->rgb, unscaled->rgb);
 }
 
+TEST_F(StillFrameTest, AFrameRedrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
+    GameObject* ball = GameObject::Create("Ball");
+    auto* sprite = ball->AddComponent<SpriteRenderer>();
+    sprite->color = {0.1f, 0.9f, 0.3f, 0.7f};
+    ball->transform().SetLocalScale({0.7f, 0.7f, 1});
+    box_->transform().SetLocalScale({3, 2, 1});
+    Settle();
+    for (float x : {0.4f, 1.3f, -2.2f}) {
+        ball->transform().SetPosition({x, x * 0.5f, 0});
+        ball->transform().SetRotation(x * 40);
+        EXPECT_EQ(Drawn(1), 1);
+        auto partial = render_->Capture();
+        ASSERT_TRUE(partial);
+        // The same frame drawn whole.
+        render_->SetPolicy(RenderSystem::Policy::EveryFrame);
+        Step(1);
+        render_->SetPolicy(RenderSystem::Policy::WhenChanged);
+        auto whole = render_->Capture();
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(partial->rgb, whole->rgb) << "ball at " << x;
+    }
+}
+
 }  // namespace
 }  // namespace bm
