@@ -5,12 +5,16 @@ frame rate and CPU per frame while the ball rolls. Debian's numptyphysics is mea
 when it is installed. Each figure is the median of interleaved runs.
 
 window_bench.py BINARY SOURCE_DIR [RUNS]"""
+import ctypes
+import ctypes.util
 import os
+import re
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 TICK = os.sysconf("SC_CLK_TCK")
@@ -54,6 +58,8 @@ class Display:
             number += chunk
         os.close(r)
         self.env = dict(os.environ, DISPLAY=":" + number.decode().strip())
+        self.watch = MapWatch(self.env["DISPLAY"])
+        self.watch.start()
         return self
 
     def __exit__(self, *exc):
@@ -61,19 +67,60 @@ class Display:
         self.xvfb.wait()
         shutil.rmtree(self.dir, ignore_errors=True)
 
-    def window_visible(self, name):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
-                             env=self.env, capture_output=True, text=True).stdout
-        return out.split()[0] if out.split() else None
+    def window_name(self, window):
+        out = subprocess.run(["xdotool", "getwindowname", str(window)], env=self.env,
+                             capture_output=True, text=True).stdout
+        return out.strip()
+
+
+class MapWatch(threading.Thread):
+    """Notes the moment each top-level window is mapped, from the X server's own MapNotify
+    events: polling with xdotool would load the machine and slow the start it measures."""
+    MAP_NOTIFY = 19
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+    def __init__(self, display_name):
+        super().__init__(daemon=True)
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                      ctypes.POINTER(ctypes.c_char_p)]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.dpy = self.x.XOpenDisplay(display_name.encode())
+        self.x.XSelectInput(self.dpy, self.x.XDefaultRootWindow(self.dpy),
+                            self.SUBSTRUCTURE_NOTIFY_MASK)
+        self.x.XFlush(self.dpy)
+        self.maps = []  # (monotonic time, window id)
+        self.lock = threading.Lock()
+
+    def run(self):
+        event = (ctypes.c_long * 24)()
+        while True:
+            self.x.XNextEvent(self.dpy, event)
+            if event[0] & 0xFFFFFFFF == self.MAP_NOTIFY:
+                # XMapEvent: type, serial, send_event, display, event, window
+                with self.lock:
+                    self.maps.append((time.monotonic(), event[5]))
+
+    def mapped_after(self, started, display, pattern, timeout=20):
+        while time.monotonic() - started < timeout:
+            with self.lock:
+                maps = [m for m in self.maps if m[0] >= started]
+            for t, window in maps:
+                name = display.window_name(window)
+                if name and re.search(pattern, name):
+                    return window, t - started
+            time.sleep(0.05)
+        raise RuntimeError(f"no window named {pattern}")
 
 
 def wait_window(display, name, started, timeout=20):
-    while time.monotonic() - started < timeout:
-        w = display.window_visible(name)
-        if w:
-            return w, time.monotonic() - started
-        time.sleep(0.002)
-    raise RuntimeError(f"no window named {name}")
+    return display.watch.mapped_after(started, display, name, timeout)
 
 
 def frame_times(log):
@@ -108,7 +155,7 @@ def run_brightmoss(display, binary, assets):
                 break
             if time.monotonic() - started > 20:
                 raise RuntimeError("the home screen never showed")
-            time.sleep(0.002)
+            time.sleep(0.02)
         # The home page's entrance animations settle first.
         time.sleep(4)
         figures["cpu_home"] = cpu_share(game.pid, STILL_SECONDS)
@@ -192,7 +239,14 @@ def main():
             ours.append(run_brightmoss(display, binary, assets))
             if peer:
                 theirs.append(run_peer(display))
+        # Printed while the display is up: the map watch's connection ends with it.
+        report(ours, theirs, peer, runs)
+        sys.stdout.flush()
+        display.__exit__(None, None, None)
+        os._exit(0)
 
+
+def report(ours, theirs, peer, runs):
     def median(results, key):
         values = [r[key] for r in results if key in r]
         return statistics.median(values) if values else None
