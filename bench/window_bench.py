@@ -135,6 +135,13 @@ def frame_times(log):
     return out
 
 
+def still_home(process, figures):
+    # The first screen's entrance animations settle first.
+    time.sleep(4)
+    figures["cpu_home"] = cpu_share(process.pid, STILL_SECONDS)
+    figures["rss_home"] = peak_rss_mb(process.pid)
+
+
 def run_brightmoss(display, binary, assets):
     """One start at home and one level run; a dict of figures."""
     figures = {}
@@ -156,10 +163,7 @@ def run_brightmoss(display, binary, assets):
             if time.monotonic() - started > 20:
                 raise RuntimeError("the home screen never showed")
             time.sleep(0.02)
-        # The home page's entrance animations settle first.
-        time.sleep(4)
-        figures["cpu_home"] = cpu_share(game.pid, STILL_SECONDS)
-        figures["rss_home"] = peak_rss_mb(game.pid)
+        still_home(game, figures)
     finally:
         game.kill()
         game.wait()
@@ -204,9 +208,7 @@ def run_peer(display):
                             stderr=subprocess.DEVNULL)
     try:
         _, figures["mapped"] = wait_window(display, "[Nn]umpty", started)
-        time.sleep(4)
-        figures["cpu_home"] = cpu_share(peer.pid, STILL_SECONDS)
-        figures["rss_home"] = peak_rss_mb(peer.pid)
+        still_home(peer, figures)
     finally:
         peer.kill()
         peer.wait()
@@ -259,7 +261,6 @@ def report(ours, theirs, peer, runs):
         b = median(theirs, key) if peer else None
         print(f"| {label} | {fmt.format(a) if a is not None else '-'} | "
               f"{fmt.format(b) if b is not None else ('-' if peer else 'not installed')} |")
-    return 0
 
 
 if __name__ == "__main__":

@@ -14,17 +14,13 @@ extern "C" {
 #include <string>
 
 #include "engine/media_module/media_module_parts.h"
+#include "engine/video/video_decoder.h"
 
 namespace bm {
 
 class FfmpegVideoDecoder {
 public:
-    struct Info {
-        int width = 0;
-        int height = 0;
-        double frameRate = 0;
-        long frameCount = 0;
-    };
+    using Info = VideoDecoder::Info;
     FfmpegVideoDecoder() = default;
     ~FfmpegVideoDecoder();
     FfmpegVideoDecoder(const FfmpegVideoDecoder&) = delete;
