@@ -80,12 +80,13 @@ void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at,
 }
 
 void RenderSystem::Render() {
-    Record(recording_);
     DrawList::Placement at;
     at.width = Screen::width();
     at.height = Screen::height();
     at.keepsPixels = true;  // the headless surface
     if (placement_) at = placement_();
+    textures_.SetOutputScale(at.scale);
+    Record(recording_);
     bool samePlace = at.x == shownAt_.x && at.y == shownAt_.y && at.scale == shownAt_.scale &&
                      at.width == shownAt_.width && at.height == shownAt_.height;
     // Only the list's own calls differ: the rest of what is on the target still holds.
@@ -139,8 +140,11 @@ std::optional<Image> RenderSystem::Capture(int x, int y, int width, int height) 
         Log::Error(std::string("could not capture the frame: ") + SDL_GetError());
         return std::nullopt;
     }
+    // Art for the full-size frame, then back to the window's.
+    textures_.SetOutputScale(1);
     DrawList list;
     Record(list);
+    textures_.SetOutputScale(shownAny_ ? shownAt_.scale : 1);
     DrawList::Placement at;
     at.width = Screen::width();
     at.height = Screen::height();

@@ -65,7 +65,8 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
                                float pixelHeight) {
     const TextureInfo& info = Info(resourcePath);
     if (!info.vector || !info.texture) return info.texture;
-    int w = RoundUp(std::fabs(pixelWidth)), h = RoundUp(std::fabs(pixelHeight));
+    int w = RoundUp(std::fabs(pixelWidth) * outputScale_),
+        h = RoundUp(std::fabs(pixelHeight) * outputScale_);
     auto& sizes = rasterized_[resourcePath];
     for (auto& s : sizes)
         if (s.width == w && s.height == h) return s.texture;
