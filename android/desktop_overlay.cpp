@@ -9,6 +9,7 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 
@@ -69,8 +70,8 @@ struct DesktopOverlay::Shared {
 
     void Draw(SDL_Renderer* r) {
         LoadFonts();
-        int w = 1080, h = 1920;
-        SDL_GetRendererOutputSize(r, &w, &h);
+        // Drawn in the game's reference pixels, whatever size the window shows them at.
+        int w = Screen::width(), h = Screen::height();
         const SDL_Color white{255, 255, 255, 255}, yellow{255, 214, 64, 255};
         for (auto& item : items) {
             switch (item.kind) {
@@ -114,12 +115,19 @@ void DesktopOverlay::Card(const std::string& title, const std::string& body, dou
 
 void DesktopOverlay::Update() {
     double now = Time::unscaledTime();
+    size_t before = shared_->items.size();
     std::erase_if(shared_->items, [now](const Item& i) { return i.until <= now; });
+    // Drawn outside the recorded frame, with a countdown: every frame while shown, and the
+    // one after the last goes.
+    if (!shared_->items.empty() || shared_->items.size() != before) {
+        RenderSystem::MarkChanged();
+        World::Get().KeepTicking();
+    }
     auto* renderer = World::Get().GetSystem<RenderSystem>();
     if (renderer && renderer != attachedTo_) {
         attachedTo_ = renderer;
         std::weak_ptr<Shared> weak = shared_;
-        renderer->AddOverlay([weak](SDL_Renderer* r) {
+        renderer->AddDirectOverlay([weak](SDL_Renderer* r) {
             if (auto s = weak.lock()) s->Draw(r);
         });
     }

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/frame_log.h"
 #include "app/game_services.h"
 #include "data/game_data_startup.h"
 
@@ -36,6 +37,14 @@ namespace {
 constexpr int kGameWidth = 1080;
 constexpr int kGameHeight = 1920;
 constexpr const char* kStartScene = "Splash";
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// The longest a still window sleeps: a component that polls the clock in Update still runs
+// several times a second.
+constexpr double kStillWakeSeconds = 0.1;
+
+double Seconds(Uint64 from, Uint64 to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "brightmoss: %s\n", message.c_str());
@@ -87,6 +96,8 @@ public:
                         Input::KeyDown(Key::Back);
                     break;
                 case SDL_WINDOWEVENT:
+                    // Shown, exposed, resized: the window's pixels need the frame again.
+                    RenderSystem::MarkChanged();
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                         World::Get().SetApplicationPaused(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -174,6 +185,12 @@ bool SaveScreenshot(RenderSystem& renderer, const std::string& file) {
     return true;
 }
 
+RendererChoice ParseRenderer(const std::string& name) {
+    if (name == "gpu") return RendererChoice::Gpu;
+    if (name == "software") return RendererChoice::Software;
+    return RendererChoice::Auto;
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -227,9 +244,9 @@ int RunGame(const Options& o) {
     int exitCode = 0;
     {
         std::unique_ptr<RenderTarget> target =
-            o.headless
-                ? RenderTarget::CreateHeadless(kGameWidth, kGameHeight)
-                : RenderTarget::CreateWindow("Brightmoss", kGameWidth, kGameHeight, 540, 960);
+            o.headless ? RenderTarget::CreateHeadless(kGameWidth, kGameHeight)
+                       : RenderTarget::CreateWindow("Brightmoss", kGameWidth, kGameHeight, 540, 960,
+                                                    ParseRenderer(o.renderer));
         if (!target) {
             StopGameServices();
             IMG_Quit();
@@ -242,9 +259,15 @@ int RunGame(const Options& o) {
         if (scene != kStartScene) GameDataStartup::Run();
         World::Get().AddSystem<PhysicsSystem>();
         RenderSystem* renderer = World::Get().AddSystem<RenderSystem>(target->renderer());
+        if (!o.headless) {
+            // Only what changed is drawn, straight at the window's size.
+            renderer->SetPolicy(RenderSystem::Policy::WhenChanged);
+            renderer->SetPlacement([t = target.get()] { return t->Placement(); });
+        }
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
         World::Get().AddSystem<TweenSystem>();
         EventPump pump(*target);
+        FrameLog frameLog;
 
         if (!World::Get().LoadSceneNow(scene)) {
             Log::Error("scene " + scene + " could not be loaded");
@@ -253,6 +276,7 @@ int RunGame(const Options& o) {
         Uint64 last = SDL_GetPerformanceCounter();
         long frame = 0;
         while (exitCode == 0 && !Application::quitRequested()) {
+            Uint64 frameStart = SDL_GetPerformanceCounter();
             if (!o.headless && !pump.Poll()) break;
             float dt = 1.0f / 60.0f;
             if (!o.headless) {
@@ -276,8 +300,26 @@ int RunGame(const Options& o) {
             Input::BeginFrame();
             World::Get().Tick(dt, draw);
             for (auto& shot : shots) SaveScreenshot(*renderer, shot);
-            target->Present();
+            if (o.headless || renderer->drewLastFrame()) {
+                target->Present();
+                if (!o.headless) frameLog.Presented(World::Get().activeSceneName());
+            }
             if (last_frame) break;
+            if (!o.headless) {
+                double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
+                if (!renderer->drewLastFrame() && World::Get().Idle()) {
+                    // A still screen: sleep until input, a window event or the next thing due.
+                    double now = Time::unscaledTime();
+                    double wait = std::min(World::Get().SecondsUntilDue(), kStillWakeSeconds);
+                    if (script) wait = std::min(wait, script->nextAt() - now);
+                    if (o.seconds) wait = std::min(wait, *o.seconds - now);
+                    wait = std::max(wait, kFrameSeconds - spent);
+                    if (wait > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+                } else if (spent < kFrameSeconds) {
+                    // Without vsync nothing else holds the loop to the display's rate.
+                    SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+                }
+            }
         }
         if (exitCode == 0 && !o.screenshot.empty()) {
             if (renderer->framesDrawn() == 0) renderer->Render();

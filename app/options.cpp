@@ -31,6 +31,7 @@ const char* UsageText() {
   --notification TAG      the launch came from a notification: hint_video, video_like:REALID,
                           stickman, super_bundle, challenge or reward:TAG
   --trace-events FILE     write every bus dispatch and registry event as a JSON line
+  --renderer KIND         the window's renderer: auto (default), gpu or software
   --help                  show this text
 )";
 }
@@ -77,6 +78,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.notification)) return std::nullopt;
             if (!android::DesktopSide::ValidNotificationTag(o.notification)) {
                 error = "unknown notification " + o.notification + " (see --help)";
+                return std::nullopt;
+            }
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return std::nullopt;
+            if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "software") {
+                error = "--renderer takes auto, gpu or software, not " + o.renderer;
                 return std::nullopt;
             }
         } else if (a == "--trace-events") {

@@ -23,6 +23,7 @@ struct Options {
     std::string androidSide = "desktop";  // off, desktop, or script:FILE
     std::string notification;             // launched from this notification (desktop side)
     std::string traceEvents;              // JSON lines of every bus dispatch and registry event
+    std::string renderer = "auto";        // auto, gpu or software (a window only)
     bool help = false;
 };
 

@@ -77,12 +77,15 @@ void BM_UiLayoutAndDraw(benchmark::State& state) {
     }
     render->Render();  // glyphs and layouts made once, as on any screen that stays up
     float x = 0;
+    DrawList list;
     for (auto _ : state) {
         // Moving the grid puts every cell somewhere new.
         x = x > 0 ? 0 : 1;
         RectTransform::Of(grid)->SetAnchoredPosition({x, 0});
         ui->Layout();
-        ui->Draw(target->renderer(), &render->textures());
+        list.Clear();
+        ui->Draw(target->renderer(), list, &render->textures());
+        list.Play(target->renderer(), {0, 0, 1, target->width(), target->height()});
     }
     PerElement(state, n);
     World::Get().Reset();

@@ -13,4 +13,8 @@ void AnimatorSystem::PostUpdate() {
     }
 }
 
+bool AnimatorSystem::Busy() const {
+    return !Animator::Enabled().empty();
+}
+
 }  // namespace bm

@@ -8,6 +8,7 @@ namespace bm {
 class AnimatorSystem : public EngineSystem {
 public:
     void PostUpdate() override;
+    bool Busy() const override;
 };
 
 }  // namespace bm

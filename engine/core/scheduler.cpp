@@ -49,6 +49,25 @@ void Scheduler::Arm(Entry& e) {
     }
 }
 
+double Scheduler::SecondsUntilDue() const {
+    double soonest = 1e9;
+    for (const Entry& e : entries_) {
+        if (e.done) continue;
+        switch (e.wait.kind) {
+            case Wait::Kind::Seconds:
+                if (Time::timeScale() > 0)
+                    soonest = std::min(soonest, (e.due - Time::time()) / Time::timeScale());
+                break;
+            case Wait::Kind::Realtime:
+                soonest = std::min(soonest, e.due - Time::unscaledTime());
+                break;
+            default:
+                return 0;
+        }
+    }
+    return std::max(soonest, 0.0);
+}
+
 bool Scheduler::Ready(const Entry& e) const {
     switch (e.wait.kind) {
         case Wait::Kind::Frames:

@@ -26,6 +26,10 @@ public:
     // Resumes every entry whose wait is over. Entries added meanwhile wait for the next step.
     void Step();
     size_t size() const { return entries_.size(); }
+    // Real seconds until the first entry is due: 0 for frame waits and conditions, which are
+    // checked on every frame; a very large number when nothing waits (or only scaled waits
+    // while the time scale is 0).
+    double SecondsUntilDue() const;
 
 private:
     struct Entry {

@@ -120,8 +120,18 @@ void World::ForEachStarted(F&& f) {
     }
 }
 
+bool World::Idle() const {
+    if (keptTicking_ || keepTicking_ || !pendingScene_.empty() || !pendingStart_.empty() ||
+        HasPendingDestroys() || !delayedDestroys_.empty())
+        return false;
+    for (auto& s : systems_)
+        if (s->Busy()) return false;
+    return true;
+}
+
 void World::Tick(float unscaledDelta, bool render) {
     ++Time::frameCount_;
+    keptTicking_ = false;
     float clamped = std::min(unscaledDelta, Time::kMaximumDeltaTime);
     Time::unscaledDeltaTime_ = unscaledDelta;
     Time::unscaledTime_ += unscaledDelta;
@@ -157,6 +167,8 @@ void World::Tick(float unscaledDelta, bool render) {
         for (auto& s : systems_) s->Render();
     ProcessSceneLoad();
     CompactUpdateList();
+    keptTicking_ = keepTicking_;
+    keepTicking_ = false;
 }
 
 void World::Destroy(GameObject* object, float delay) {

@@ -21,6 +21,8 @@ public:
     virtual void PostUpdate() {}  // after Update and the routines: tweens, animators
     virtual void LateUpdate() {}  // after the components' LateUpdate
     virtual void Render() {}      // only on frames that are drawn
+    // Something still moving on its own (a tween, an awake body): the next frame must come.
+    virtual bool Busy() const { return false; }
 };
 
 class World {
@@ -78,6 +80,14 @@ public:
 
     void SetApplicationPaused(bool paused);
 
+    // Idle: nothing moves by itself, so the frame loop may wait for input or the next due
+    // timer. A component whose Update changes what is shown without a tween, animator, body
+    // or timer calls KeepTicking on each such frame.
+    bool Idle() const;
+    void KeepTicking() { keepTicking_ = true; }
+    // Real seconds until the next routine or delayed call is due (0: on the next frame).
+    double SecondsUntilDue() const { return scheduler_.SecondsUntilDue(); }
+
     Scheduler& scheduler() { return scheduler_; }
     const std::vector<GameObject*>& roots() const { return roots_; }
     size_t objectCount() const { return objects_.size(); }
@@ -113,6 +123,8 @@ private:
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     Scheduler scheduler_;
     double fixedAccumulator_ = 0;
+    bool keepTicking_ = false;
+    bool keptTicking_ = false;
     std::string activeScene_;
     long sceneLoads_ = 0;
     std::string pendingScene_;

@@ -1,7 +1,5 @@
 #include "engine/http/http_download.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -10,12 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/media/media_module.h"
+
 namespace bm {
 namespace {
-
-constexpr long kConnectTimeoutSeconds = 15;
-// A transfer slower than 1 byte a second for 30 s is given up.
-constexpr long kLowSpeedSeconds = 30;
 
 struct Worker {
     std::thread thread;
@@ -38,42 +34,18 @@ Workers& State() {
     return *workers;
 }
 
-size_t WriteToFile(char* data, size_t size, size_t count, void* file) {
-    return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
-}
-
-int AbortWhenCancelling(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int AbortWhenCancelling(void*) {
     return State().cancelling.load() ? 1 : 0;
 }
 
 // The reason of a failure, or "" when the whole body reached the file.
-std::string Transfer(const std::string& url, const std::filesystem::path& file,
-                     const std::string& protocols) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return "cannot write " + file.string();
-    CURL* curl = curl_easy_init();
-    CURLcode code = CURLE_FAILED_INIT;
-    if (curl) {
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols.c_str());
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols.c_str());
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteToFile);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, out);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenCancelling);
-        code = curl_easy_perform(curl);
-        curl_easy_cleanup(curl);
-    }
-    bool closed = std::fclose(out) == 0;
-    if (code != CURLE_OK) return curl_easy_strerror(code);
-    return closed ? "" : "cannot write " + file.string();
+std::string Transfer(const BmMediaApi* media, const std::string& url,
+                     const std::filesystem::path& file, const std::string& protocols) {
+    if (!media) return "downloads are off: " + MediaModule::problem();
+    char error[512] = {};
+    int ok = media->download(url.c_str(), file.c_str(), protocols.c_str(), AbortWhenCancelling,
+                             nullptr, error, sizeof error);
+    return ok ? "" : (error[0] ? std::string(error) : "the download failed");
 }
 
 }  // namespace
@@ -84,8 +56,8 @@ void HttpDownload::SetAllowedProtocols(std::string protocols) {
 }
 
 void HttpDownload::Start(const std::string& url, const std::filesystem::path& file, Done done) {
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    // The media module (libcurl) is loaded by the first download, not at start-up.
+    const BmMediaApi* media = MediaModule::Get();
     std::vector<Worker> ended;
     std::lock_guard lock(State().mutex);
     auto& workers = State().workers;
@@ -99,8 +71,8 @@ void HttpDownload::Start(const std::string& url, const std::filesystem::path& fi
     ++State().running;
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::string protocols = State().protocols;
-    std::thread thread([url, file, done = std::move(done), protocols, finished]() mutable {
-        std::string error = Transfer(url, file, protocols);
+    std::thread thread([media, url, file, done = std::move(done), protocols, finished]() mutable {
+        std::string error = Transfer(media, url, file, protocols);
         // A download cancelled at shutdown reports nothing: whoever waited for it is going away.
         if (done && !State().cancelling.load()) done(error.empty(), error);
         done = nullptr;

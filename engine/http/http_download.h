@@ -1,7 +1,8 @@
 #pragma once
-// Downloads one address into a file with libcurl on a worker thread. Only the allowed protocols
-// are followed (http and https unless changed), redirects included, so an address handed in from
-// outside can never read a local file.
+// Downloads one address into a file on a worker thread, with libcurl in the media module, which
+// the first download loads. Only the allowed protocols are followed (http and https unless
+// changed), redirects included, so an address handed in from outside can never read a local
+// file. Without the module every download fails with the reason.
 
 #include <filesystem>
 #include <functional>

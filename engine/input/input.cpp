@@ -12,18 +12,23 @@ Input::Finger* Input::FindFinger(int id) {
 
 void Input::FingerDown(int id, Vec2 p) {
     pending_.push_back({Event::Down, id, p});
+    ++eventCount_;
 }
 void Input::FingerMove(int id, Vec2 p) {
     pending_.push_back({Event::Move, id, p});
+    ++eventCount_;
 }
 void Input::FingerUp(int id, Vec2 p) {
     pending_.push_back({Event::Up, id, p});
+    ++eventCount_;
 }
 void Input::FingerCancel(int id) {
     pending_.push_back({Event::Cancel, id, {}});
+    ++eventCount_;
 }
 void Input::KeyDown(Key) {
     backPending_ = true;
+    ++eventCount_;
 }
 
 void Input::Reset() {

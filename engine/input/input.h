@@ -65,8 +65,11 @@ public:
     static Vec2 mousePosition() { return mousePosition_; }
 
     static bool GetKeyDown(Key key);
+    // Raw events so far: a frame after any of them is drawn anew.
+    static long eventCount() { return eventCount_; }
 
 private:
+    static inline long eventCount_ = 0;
     struct Event {
         enum Kind { Down, Move, Up, Cancel } kind;
         int fingerId;

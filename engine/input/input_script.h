@@ -33,6 +33,8 @@ public:
     // Feeds the input events due by now; returns the other actions that came due.
     std::vector<ScriptAction> Advance(double now);
     bool finished() const { return next_ >= actions_.size(); }
+    // When the next action is due; a very large number once all have run.
+    double nextAt() const { return finished() ? 1e18 : actions_[next_].at; }
     const std::vector<ScriptAction>& actions() const { return actions_; }
 
     // A reference point in screen pixels (origin bottom left) of the current screen.

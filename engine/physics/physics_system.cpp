@@ -187,6 +187,13 @@ void PhysicsSystem::SyncTransforms() {
     Flush();
 }
 
+bool PhysicsSystem::Busy() const {
+    for (Rigidbody2D* body : bodies_)
+        if (b2Body* b = body->LiveBody(); b && b->GetType() != b2_staticBody && b->IsAwake())
+            return true;
+    return false;
+}
+
 void PhysicsSystem::FixedStep() {
     Step(Time::kFixedDeltaTime);
 }

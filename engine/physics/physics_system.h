@@ -35,6 +35,8 @@ public:
     static PhysicsSystem* Current() { return current_; }
 
     void FixedStep() override;
+    // An awake body moves on its own.
+    bool Busy() const override;
     // One step of dt seconds with everything around it: sync, step, write back, deliver.
     void Step(float dt);
     // Creates what components asked for since the last step; queries and reads call it.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/draw_list.h"
+
 namespace bm {
 namespace {
 
@@ -47,10 +49,10 @@ SDL_Color ToSdlColor(Color c) {
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-void Geometry::Draw(SDL_Renderer* renderer, SDL_Texture* texture) const {
+void Geometry::Draw(DrawList& list, SDL_Texture* texture) const {
     if (indices.empty()) return;
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    list.Geometry(texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                  static_cast<int>(indices.size()));
 }
 
 void AppendPolyline(Geometry& out, std::span<const PolylinePoint> in, bool loop, int cornerVertices,

@@ -11,6 +11,8 @@
 
 namespace bm {
 
+class DrawList;
+
 SDL_Color ToSdlColor(Color c);
 
 struct Geometry {
@@ -27,7 +29,7 @@ struct Geometry {
         vertices.clear();
         indices.clear();
     }
-    void Draw(SDL_Renderer* renderer, SDL_Texture* texture = nullptr) const;
+    void Draw(DrawList& list, SDL_Texture* texture = nullptr) const;
 };
 
 struct PolylinePoint {

@@ -52,7 +52,7 @@ void LineRenderer::Draw(RenderContext& ctx) {
     }
     Geometry g;
     AppendPolyline(g, points, loop, numCornerVertices, numCapVertices);
-    g.Draw(ctx.sdl);
+    g.Draw(*ctx.draw);
 }
 
 }  // namespace bm

@@ -56,7 +56,7 @@ void MeshRenderer::Draw(RenderContext& ctx) {
         }
         g.Triangle(a, b, c);
     }
-    g.Draw(ctx.sdl);
+    g.Draw(*ctx.draw);
 }
 
 }  // namespace bm

@@ -220,7 +220,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
                   uv[i]);
         g.Quad(first, first + 1, first + 2, first + 3);
     }
-    g.Draw(ctx.sdl, tex);
+    g.Draw(*ctx.draw, tex);
 }
 
 }  // namespace bm

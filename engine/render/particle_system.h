@@ -60,6 +60,7 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
     void Draw(RenderContext& context) override;
+    bool Animating() const override { return !paused_ && (playing_ || !particles_.empty()); }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -27,7 +28,9 @@ Uint8 Byte(float c) {
 
 RenderSystem::RenderSystem(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
-void RenderSystem::Render() {
+void RenderSystem::Record(DrawList& list) {
+    list.Clear();
+    animating_ = false;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
     for (GameObject* root : World::Get().roots()) Collect(root, cameras, renderers);
@@ -38,15 +41,14 @@ void RenderSystem::Render() {
         int lb = SortingLayers::Order(b->sortingLayerName);
         return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
     });
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (Renderer* renderer : renderers) animating_ = animating_ || renderer->Animating();
+    list.ClearTarget({0, 0, 0, 255});
     for (Camera* cam : cameras) {
         Rect r = cam->pixelRect();
         // Viewports count from the bottom; the target counts from the top.
         RenderContext ctx;
         ctx.sdl = renderer_;
+        ctx.draw = &list;
         ctx.camera = cam;
         ctx.textures = &textures_;
         ctx.pixelRect = {r.x, Screen::height() - r.y - r.height, r.width, r.height};
@@ -55,36 +57,105 @@ void RenderSystem::Render() {
         SDL_Rect clip{static_cast<int>(ctx.pixelRect.x), static_cast<int>(ctx.pixelRect.y),
                       static_cast<int>(ctx.pixelRect.width),
                       static_cast<int>(ctx.pixelRect.height)};
-        SDL_RenderSetClipRect(renderer_, &clip);
+        list.SetClip(&clip);
         const Color& bg = cam->backgroundColor;
-        SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
-        SDL_RenderFillRect(renderer_, &clip);
+        list.FillRect({Byte(bg.r), Byte(bg.g), Byte(bg.b), 255},
+                      {static_cast<float>(clip.x), static_cast<float>(clip.y),
+                       static_cast<float>(clip.w), static_cast<float>(clip.h)});
         for (Renderer* renderer : renderers)
             if (cam->cullingMask & (1u << renderer->gameObject()->layer())) renderer->Draw(ctx);
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        list.SetClip(nullptr);
     }
-    for (auto& overlay : overlays_) overlay(renderer_);
+    for (auto& overlay : overlays_) overlay(list);
+}
+
+void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at,
+                        const SDL_Rect* damage) {
+    list.Play(
+        renderer_, at,
+        [&] {
+            for (auto& overlay : directOverlays_) overlay(renderer_);
+        },
+        damage);
+}
+
+void RenderSystem::Render() {
+    DrawList::Placement at;
+    at.width = Screen::width();
+    at.height = Screen::height();
+    at.keepsPixels = true;  // the headless surface
+    if (placement_) at = placement_();
+    textures_.SetOutputScale(at.scale);
+    Record(recording_);
+    bool samePlace = at.x == shownAt_.x && at.y == shownAt_.y && at.scale == shownAt_.scale &&
+                     at.width == shownAt_.width && at.height == shownAt_.height;
+    // Only the list's own calls differ: the rest of what is on the target still holds.
+    bool onlyCalls = shownAny_ && !marked_ && samePlace && shownInput_ == Input::eventCount() &&
+                     shownPixels_ == DrawList::pixelGeneration();
+    marked_ = false;
+    bool same = onlyCalls && recording_ == shown_;
+    drewLastFrame_ = policy_ == Policy::EveryFrame || !same;
+    if (!drewLastFrame_) return;
+    std::optional<SDL_Rect> damage;
+    if (policy_ == Policy::WhenChanged && onlyCalls && at.keepsPixels)
+        damage = recording_.Damage(shown_, at.width, at.height);
+    Play(recording_, at, damage ? &*damage : nullptr);
+    std::swap(recording_, shown_);
+    shownAt_ = at;
+    shownPixels_ = DrawList::pixelGeneration();
+    shownInput_ = Input::eventCount();
+    shownAny_ = true;
     ++framesDrawn_;
 }
 
-std::optional<Image> RenderSystem::Capture() const {
+std::optional<Image> RenderSystem::Capture() {
     return Capture(0, 0, Screen::width(), Screen::height());
 }
 
-std::optional<Image> RenderSystem::ReadScreenPixels(int x, int y, int width, int height) const {
+std::optional<Image> RenderSystem::ReadScreenPixels(int x, int y, int width, int height) {
     return Capture(x, Screen::height() - y - height, width, height);
 }
 
-std::optional<Image> RenderSystem::Capture(int x, int y, int width, int height) const {
+std::optional<Image> RenderSystem::Capture(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return std::nullopt;
     Image image;
     image.width = width;
     image.height = height;
     image.rgb.resize(static_cast<size_t>(width) * height * 3);
     SDL_Rect rect{x, y, width, height};
-    if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB24, image.rgb.data(),
-                             width * 3) != 0)
+    if (!placement_) {
+        // The target is the reference frame itself: read what was drawn last.
+        if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB24, image.rgb.data(),
+                                 width * 3) != 0)
+            return std::nullopt;
+        return image;
+    }
+    // The window shows the frame scaled: draw it once more at the reference size, for this
+    // capture only.
+    SDL_Texture* frame =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          Screen::width(), Screen::height());
+    if (!frame || SDL_SetRenderTarget(renderer_, frame) != 0) {
+        if (frame) SDL_DestroyTexture(frame);
+        Log::Error(std::string("could not capture the frame: ") + SDL_GetError());
         return std::nullopt;
+    }
+    // Art for the full-size frame, then back to the window's.
+    textures_.SetOutputScale(1);
+    DrawList list;
+    Record(list);
+    textures_.SetOutputScale(shownAny_ ? shownAt_.scale : 1);
+    DrawList::Placement at;
+    at.width = Screen::width();
+    at.height = Screen::height();
+    Play(list, at);
+    int read =
+        SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB24, image.rgb.data(), width * 3);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(frame);
+    // The window's next frame is drawn whole again.
+    shownAny_ = false;
+    if (read != 0) return std::nullopt;
     return image;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world into a render target: each enabled camera in depth order clears its viewport
-// and draws the active renderers it sees, sorted by sorting layer, then order. Also captures the
-// drawn frame into an image.
+// and draws the active renderers it sees, sorted by sorting layer, then order. The calls are
+// recorded first; a frame equal to the one on screen is not drawn again. Also captures the frame
+// into an image at the reference size, whatever size the window shows it at.
 
 #include <functional>
 #include <memory>
@@ -9,10 +10,12 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace bm {
 
@@ -20,17 +23,35 @@ class RenderSystem : public EngineSystem {
 public:
     explicit RenderSystem(SDL_Renderer* renderer);
 
-    void Render() override;
-    // The last drawn frame, or a part of it in target pixels (origin top left).
-    std::optional<Image> Capture() const;
-    std::optional<Image> Capture(int x, int y, int width, int height) const;
-    // A part of the last frame in screen pixels as Screen and Input count them (origin bottom
-    // left), the way a screenshot of the lower part of the screen is asked for.
-    std::optional<Image> ReadScreenPixels(int x, int y, int width, int height) const;
+    enum class Policy { EveryFrame, WhenChanged };
+    void SetPolicy(Policy policy) { policy_ = policy; }
+    // Where the frame goes in a window, asked on every frame. Without one the frame is drawn as
+    // it is onto a target of the reference size (headless).
+    void SetPlacement(std::function<DrawList::Placement()> placement) {
+        placement_ = std::move(placement);
+    }
 
-    // Drawn after the world on every camera pass, for overlays such as UI canvases.
-    void AddOverlay(std::function<void(SDL_Renderer*)> draw) {
-        overlays_.push_back(std::move(draw));
+    void Render() override;
+    // A particle system or trail still in motion: the loop must not sleep.
+    bool Busy() const override { return animating_; }
+    // Whether the last Render put a frame on the target (false: nothing changed).
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // For what is drawn outside the recorded calls (direct overlays): draw the next frame.
+    static void MarkChanged() { marked_ = true; }
+
+    // The frame as the world stands, or a part of it, in reference pixels (origin top left).
+    std::optional<Image> Capture();
+    std::optional<Image> Capture(int x, int y, int width, int height);
+    // A part of the frame in screen pixels as Screen and Input count them (origin bottom
+    // left), the way a screenshot of the lower part of the screen is asked for.
+    std::optional<Image> ReadScreenPixels(int x, int y, int width, int height);
+
+    // Recorded after the world on every frame, for overlays such as UI canvases.
+    void AddOverlay(std::function<void(DrawList&)> draw) { overlays_.push_back(std::move(draw)); }
+    // Drawn straight onto the target after the recorded frame, in reference pixels; their owner
+    // calls MarkChanged whenever what they show changes.
+    void AddDirectOverlay(std::function<void(SDL_Renderer*)> draw) {
+        directOverlays_.push_back(std::move(draw));
     }
 
     SDL_Renderer* sdl() const { return renderer_; }
@@ -38,10 +59,26 @@ public:
     long framesDrawn() const { return framesDrawn_; }
 
 private:
+    void Record(DrawList& list);
+    void Play(const DrawList& list, const DrawList::Placement& at,
+              const SDL_Rect* damage = nullptr);
+
     SDL_Renderer* renderer_;
     TextureCache textures_;
-    std::vector<std::function<void(SDL_Renderer*)>> overlays_;
+    std::vector<std::function<void(DrawList&)>> overlays_;
+    std::vector<std::function<void(SDL_Renderer*)>> directOverlays_;
+    std::function<DrawList::Placement()> placement_;
+    Policy policy_ = Policy::EveryFrame;
+    DrawList recording_;
+    DrawList shown_;
+    DrawList::Placement shownAt_;
+    std::uint64_t shownPixels_ = 0;
+    long shownInput_ = -1;
+    bool shownAny_ = false;
+    bool animating_ = false;
+    bool drewLastFrame_ = false;
     long framesDrawn_ = 0;
+    static inline bool marked_ = false;
 };
 
 }  // namespace bm

@@ -12,10 +12,12 @@ struct SDL_Renderer;
 namespace bm {
 
 class Camera;
+class DrawList;
 class TextureCache;
 
 struct RenderContext {
-    SDL_Renderer* sdl = nullptr;
+    SDL_Renderer* sdl = nullptr;  // for making textures; draw calls go to draw
+    DrawList* draw = nullptr;
     const Camera* camera = nullptr;
     TextureCache* textures = nullptr;
     Rect pixelRect;       // the camera's viewport in target pixels, origin top left
@@ -43,6 +45,8 @@ public:
 
     void Fields(FieldReader& f) override;
     virtual void Draw(RenderContext& context) = 0;
+    // Still changing on its own (particles alive, a trail fading): keeps frames coming.
+    virtual bool Animating() const { return false; }
 };
 
 }  // namespace bm

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/geometry.h"
 #include "engine/render/texture_cache.h"
 #include "engine/template/field_reader.h"
@@ -44,15 +45,10 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         Vec2 c = ctx.ToPixel(t.position().xy());
         SDL_FRect dst{c.x - drawn.x / 2, c.y - drawn.y / 2, drawn.x, drawn.y};
         if (!texture) {
-            SDL_SetRenderDrawColor(ctx.sdl, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(ctx.sdl, &dst);
+            ctx.draw->FillRect(col, dst);
             return;
         }
-        SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
-        SDL_SetTextureAlphaMod(texture, col.a);
-        SDL_RenderCopyF(ctx.sdl, texture, nullptr, &dst);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        ctx.draw->Copy(texture, col, dst);
         return;
     }
 
@@ -77,7 +73,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         for (int i = 0; i < 4; ++i) g.Add(corners[i], col, uv[i]);
         g.Quad(0, 1, 2, 3);
     }
-    g.Draw(ctx.sdl, texture);
+    g.Draw(*ctx.draw, texture);
 }
 
 }  // namespace bm

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/resources/resources.h"
 
 namespace bm {
@@ -19,6 +20,8 @@ SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
+    // A new texture may take the address of one freed before.
+    DrawList::TexturePixelsChanged();
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
@@ -62,7 +65,8 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
                                float pixelHeight) {
     const TextureInfo& info = Info(resourcePath);
     if (!info.vector || !info.texture) return info.texture;
-    int w = RoundUp(std::fabs(pixelWidth)), h = RoundUp(std::fabs(pixelHeight));
+    int w = RoundUp(std::fabs(pixelWidth) * outputScale_),
+        h = RoundUp(std::fabs(pixelHeight) * outputScale_);
     auto& sizes = rasterized_[resourcePath];
     for (auto& s : sizes)
         if (s.width == w && s.height == h) return s.texture;

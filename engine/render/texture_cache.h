@@ -29,8 +29,10 @@ public:
     // Null (and one log line the first time) for a missing or undecodable image.
     SDL_Texture* Get(const std::string& resourcePath);
     const TextureInfo& Info(const std::string& resourcePath);
-    // The texture to draw an image with at about that many target pixels.
+    // The texture to draw an image with at about that many reference pixels.
     SDL_Texture* Get(const std::string& resourcePath, float pixelWidth, float pixelHeight);
+    // Output pixels per reference pixel: SVG art is rasterized at the size the window shows.
+    void SetOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
     // A white disc with a soft rim: what particles look like without a texture of their own.
     SDL_Texture* SoftDisc();
 
@@ -43,6 +45,7 @@ private:
     std::map<std::string, TextureInfo> textures_;
     std::map<std::string, std::vector<Sized>> rasterized_;
     SDL_Texture* softDisc_ = nullptr;
+    float outputScale_ = 1;
 };
 
 }  // namespace bm

@@ -53,7 +53,7 @@ void TrailRenderer::Draw(RenderContext& ctx) {
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) add(it->position, it->time);
     Geometry g;
     AppendPolyline(g, line, false, numCornerVertices, numCapVertices);
-    g.Draw(ctx.sdl);
+    g.Draw(*ctx.draw);
 }
 
 }  // namespace bm

@@ -24,6 +24,7 @@ public:
     void Fields(FieldReader& f) override;
     void OnEnable() override;
     void LateUpdate() override;
+    bool Animating() const override { return !points_.empty(); }
     void Draw(RenderContext& context) override;
 
     void Clear() { points_.clear(); }

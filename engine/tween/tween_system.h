@@ -20,6 +20,7 @@ public:
     static void Start(const Tween::Ptr& tween);
 
     void PostUpdate() override;
+    bool Busy() const override { return !tweens_.empty(); }
     // Ends the tweens linked to target; returns how many.
     int Kill(const Object* target, bool complete);
     void KillAll(bool complete);

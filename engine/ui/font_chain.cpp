@@ -77,15 +77,25 @@ FontChain::FontChain() {
                        w.package + "); its characters will not show");
             continue;
         }
-        std::ifstream in(*file, std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
-        if (bytes.empty()) {
-            Log::Error("font " + file->string() + " could not be read");
-            continue;
-        }
-        faces_.push_back({w.file, std::move(bytes)});
+        // Read when first needed: most screens never need the CJK font's 5 MB.
+        faces_.push_back({w.file, *file, {}, false});
         files_.push_back(*file);
     }
+}
+
+bool FontChain::Load(Face& face) {
+    if (face.read) return !face.bytes.empty();
+    face.read = true;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(face.file, ec);
+    std::ifstream in(face.file, std::ios::binary);
+    if (!ec && size > 0 && in) {
+        face.bytes.resize(static_cast<size_t>(size));
+        in.read(face.bytes.data(), static_cast<std::streamsize>(size));
+        if (in.gcount() != static_cast<std::streamsize>(size)) face.bytes.clear();
+    }
+    if (face.bytes.empty()) Log::Error("font " + face.file.string() + " could not be read");
+    return !face.bytes.empty();
 }
 
 FontChain::~FontChain() {
@@ -100,7 +110,8 @@ TTF_Font* FontChain::Font(int index, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     auto key = std::make_pair(index, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const Face& face = faces_[static_cast<size_t>(index)];
+    Face& face = faces_[static_cast<size_t>(index)];
+    if (!Load(face)) return fonts_[key] = nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(face.bytes.data(), static_cast<int>(face.bytes.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!font) Log::Error("font " + face.name + " could not be opened: " + TTF_GetError());

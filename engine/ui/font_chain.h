@@ -29,6 +29,10 @@ public:
 
     int fontCount() const { return static_cast<int>(faces_.size()); }
     const std::vector<std::filesystem::path>& files() const { return files_; }
+    // Whether a font's file has been read: each is read only once a text needs it.
+    bool IsRead(int index) const {
+        return index >= 0 && index < fontCount() && faces_[static_cast<size_t>(index)].read;
+    }
     // The first font that has the character; 0 when none has it (it shows that font's box).
     int FontFor(char32_t character);
     // Null without fonts.
@@ -42,8 +46,12 @@ private:
     FontChain();
     struct Face {
         std::string name;
+        std::filesystem::path file;
         std::vector<char> bytes;
+        bool read = false;
     };
+    // Reads the face's file once, in one read of its size; false (logged) when it cannot.
+    static bool Load(Face& face);
     static std::optional<std::filesystem::path> Locate(const std::string& fileName);
 
     std::vector<Face> faces_;

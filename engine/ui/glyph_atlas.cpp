@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/render/draw_list.h"
 #include "engine/ui/font_chain.h"
 
 namespace bm {
@@ -80,6 +81,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(int font, int pixelSize, char32_t c) {
             SDL_Rect dst{px, py, w, h};
             const Uint8* first = static_cast<Uint8*>(s->pixels) + y0 * s->pitch + x0 * 4;
             SDL_UpdateTexture(page->texture, &dst, first, s->pitch);
+            DrawList::TexturePixelsChanged();
             // The rendered surface starts at the pen (or left of it) and at the ascent.
             const FontChain::Metrics& m = chain.GlyphMetrics(font, pixelSize, c);
             g.page = page->texture;

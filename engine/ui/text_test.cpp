@@ -52,6 +52,22 @@ TEST_F(TextTest, OneFontChainShowsEveryScriptOfTheGame) {
     }
 }
 
+TEST_F(TextTest, TheCjkFontIsReadOnlyWhenATextNeedsOneOfItsCharacters) {
+    FontChain& chain = FontChain::Get();
+    ASSERT_EQ(2, chain.fontCount()) << "fonts-dejavu-core and fonts-wqy-microhei are needed";
+    TextSettings s;
+    s.fontSize = 40;
+    s.extent = {600, 200};
+    TextLayout latin = LayOutText(U"Play \u00e9\u0416", s);
+    EXPECT_FALSE(latin.glyphs.empty());
+    EXPECT_TRUE(chain.IsRead(0));
+    EXPECT_FALSE(chain.IsRead(1)) << "Latin and Cyrillic texts read the CJK font";
+    TextLayout chinese = LayOutText(U"\u5f00\u59cb", s);
+    EXPECT_FALSE(chinese.glyphs.empty());
+    EXPECT_TRUE(chain.IsRead(1));
+    EXPECT_EQ(chain.FontFor(U'\u5f00'), 1);
+}
+
 TEST_F(TextTest, LinesBreakAtSpacesAndBetweenCjkCharacters) {
     TextSettings s;
     s.fontSize = 40;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/draw_list.h"
 #include "engine/ui/texture.h"
 
 namespace bm {
@@ -28,6 +29,7 @@ SDL_Texture* TextureUploads::Get(SDL_Renderer* renderer, const Texture& texture)
     if (e.version != texture.version()) {
         SDL_UpdateTexture(e.texture, nullptr, texture.rgba().data(), texture.width() * 4);
         e.version = texture.version();
+        DrawList::TexturePixelsChanged();
     }
     return e.texture;
 }

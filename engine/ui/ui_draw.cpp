@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture_cache.h"
 #include "engine/ui/ui_system.h"
 
@@ -9,7 +10,7 @@ namespace bm {
 
 UiDrawContext::~UiDrawContext() {
     Flush();
-    SDL_RenderSetClipRect(sdl_, nullptr);
+    list_.SetClip(nullptr);
 }
 
 SDL_Color UiDrawContext::ToSdl(Color c) {
@@ -46,7 +47,7 @@ void UiDrawContext::SetClip(bool clipped, const Rect& clip) {
     Flush();
     clipped_ = clipped;
     clip_ = r;
-    SDL_RenderSetClipRect(sdl_, clipped ? &clip_ : nullptr);
+    list_.SetClip(clipped ? &clip_ : nullptr);
 }
 
 void UiDrawContext::Use(SDL_Texture* texture) {
@@ -67,8 +68,8 @@ void UiDrawContext::Triangle(int a, int b, int c) {
 
 void UiDrawContext::Flush() {
     if (!indices_.empty())
-        SDL_RenderGeometry(sdl_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        list_.Geometry(texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }

@@ -16,12 +16,14 @@ class TextureCache;
 class GlyphAtlas;
 class Texture;
 class TextureUploads;
+class DrawList;
 
 class UiDrawContext {
 public:
-    UiDrawContext(SDL_Renderer* sdl, TextureCache* sprites, GlyphAtlas* glyphs,
+    // Textures are made with sdl; the draw calls go to list.
+    UiDrawContext(SDL_Renderer* sdl, DrawList& list, TextureCache* sprites, GlyphAtlas* glyphs,
                   TextureUploads* uploads)
-        : sdl_(sdl), sprites_(sprites), glyphs_(glyphs), uploads_(uploads) {}
+        : sdl_(sdl), list_(list), sprites_(sprites), glyphs_(glyphs), uploads_(uploads) {}
     ~UiDrawContext();
     UiDrawContext(const UiDrawContext&) = delete;
     UiDrawContext& operator=(const UiDrawContext&) = delete;
@@ -50,6 +52,7 @@ public:
 
 private:
     SDL_Renderer* sdl_;
+    DrawList& list_;
     TextureCache* sprites_;
     GlyphAtlas* glyphs_;
     TextureUploads* uploads_;

@@ -31,7 +31,12 @@ UiSystem* UiSystem::current() {
 }
 
 void UiSystem::AttachRenderer(RenderSystem& renderer) {
-    renderer.AddOverlay([this, &renderer](SDL_Renderer* sdl) { Draw(sdl, &renderer.textures()); });
+    renderer.AddOverlay(
+        [this, &renderer](DrawList& list) { Draw(renderer.sdl(), list, &renderer.textures()); });
+}
+
+bool UiSystem::Busy() const {
+    return Input::touchCount() > 0;
 }
 
 void UiSystem::PreUpdate() {
@@ -51,11 +56,11 @@ void UiSystem::Layout() {
     laidOutFrame_ = Time::frameCount();
 }
 
-void UiSystem::Draw(SDL_Renderer* sdl, TextureCache* sprites) {
+void UiSystem::Draw(SDL_Renderer* sdl, DrawList& list, TextureCache* sprites) {
     if (laidOutFrame_ != Time::frameCount()) Layout();
     if (!glyphs_ || glyphs_->renderer() != sdl) glyphs_ = std::make_unique<GlyphAtlas>(sdl);
     uploads_.Prune();
-    UiDrawContext ctx(sdl, sprites, glyphs_.get(), &uploads_);
+    UiDrawContext ctx(sdl, list, sprites, glyphs_.get(), &uploads_);
     Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     for (Canvas* canvas : Canvas::RootCanvases()) {
         WalkCanvas(*canvas, [&](const UiNode& n) {

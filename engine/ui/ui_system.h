@@ -16,6 +16,7 @@ namespace bm {
 class RenderSystem;
 class TextureCache;
 class GlyphAtlas;
+class DrawList;
 
 class UiSystem : public EngineSystem {
 public:
@@ -29,11 +30,13 @@ public:
     void AttachRenderer(RenderSystem& renderer);
 
     void PreUpdate() override;
+    // A finger on the screen: drags and holds are read every frame.
+    bool Busy() const override;
     void LateUpdate() override;
 
     // Places the canvases and runs their size fitters and layout groups.
     void Layout();
-    void Draw(SDL_Renderer* sdl, TextureCache* sprites);
+    void Draw(SDL_Renderer* sdl, DrawList& list, TextureCache* sprites);
 
     PointerRouter& pointers() { return router_; }
 

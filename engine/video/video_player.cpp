@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/template/field_reader.h"
 #include "engine/ui/texture.h"
 
@@ -48,12 +49,14 @@ void VideoPlayer::Prepare() {
 }
 
 void VideoPlayer::Update() {
+    if (opening_.valid()) World::Get().KeepTicking();
     if (opening_.valid() &&
         opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         FinishPreparing();
         return;
     }
     if (!playing_ || !decoder_) return;
+    World::Get().KeepTicking();
     time_ += Time::unscaledDeltaTime();
     double len = length();
     if (len > 0 && time_ >= len) {

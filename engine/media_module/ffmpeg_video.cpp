@@ -1,5 +1,5 @@
-#include "engine/video/ffmpeg_video_decoder.h"
-
+// The media module's video half: FFmpeg decoding of files and http(s) addresses, frames scaled
+// into the size asked for.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -8,9 +8,50 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
-#include "engine/ui/texture.h"
+#include "engine/media_module/media_module_parts.h"
+#include "engine/video/video_decoder.h"
+
+namespace bm {
+
+class FfmpegVideoDecoder {
+public:
+    using Info = VideoDecoder::Info;
+    FfmpegVideoDecoder() = default;
+    ~FfmpegVideoDecoder();
+    FfmpegVideoDecoder(const FfmpegVideoDecoder&) = delete;
+    FfmpegVideoDecoder& operator=(const FfmpegVideoDecoder&) = delete;
+
+    bool Open(const std::string& url);
+    const Info& info() const { return info_; }
+    bool FrameAt(double seconds, unsigned char* rgba, int width, int height);
+    void Seek(double seconds);
+    const std::string& error() const { return error_; }
+
+private:
+    bool DecodeNext();
+    double FrameTime() const;
+    bool Fail(const std::string& what, int code);
+
+    AVFormatContext* format_ = nullptr;
+    AVCodecContext* codec_ = nullptr;
+    AVFrame* next_ = nullptr;
+    AVPacket* packet_ = nullptr;
+    SwsContext* scaler_ = nullptr;
+    int stream_ = -1;
+    double timeBase_ = 0;
+    double startTime_ = 0;
+    bool hasNext_ = false;
+    bool ended_ = false;
+    Info info_;
+    std::string error_;
+};
+
+}  // namespace bm
 
 namespace bm {
 namespace {
@@ -27,12 +68,6 @@ std::string ErrorText(int code) {
 }
 
 }  // namespace
-
-std::unique_ptr<VideoDecoder> VideoDecoder::CreateDefault() {
-    // Our own log line says why a video cannot play; FFmpeg's chatter stays out of the log.
-    av_log_set_level(AV_LOG_FATAL);
-    return std::make_unique<FfmpegVideoDecoder>();
-}
 
 FfmpegVideoDecoder::~FfmpegVideoDecoder() {
     sws_freeContext(scaler_);
@@ -113,7 +148,7 @@ bool FfmpegVideoDecoder::DecodeNext() {
     return false;
 }
 
-bool FfmpegVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
+bool FfmpegVideoDecoder::FrameAt(double seconds, unsigned char* rgba, int w, int h) {
     if (!codec_) return false;
     if (!hasNext_) hasNext_ = DecodeNext();
     // Only the last due frame is scaled; earlier ones are passed over.
@@ -127,17 +162,14 @@ bool FfmpegVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
     }
     if (!due) return false;
     bool shown = false;
-    int w = target.width(), h = target.height();
     if (w > 0 && h > 0)
         scaler_ = sws_getCachedContext(scaler_, due->width, due->height,
                                        static_cast<AVPixelFormat>(due->format), w, h,
                                        AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (w > 0 && h > 0 && scaler_) {
-        pixels_.resize(static_cast<size_t>(w) * h * 4);
-        std::uint8_t* planes[4] = {pixels_.data(), nullptr, nullptr, nullptr};
+        std::uint8_t* planes[4] = {rgba, nullptr, nullptr, nullptr};
         int strides[4] = {w * 4, 0, 0, 0};
         sws_scale(scaler_, due->data, due->linesize, 0, due->height, planes, strides);
-        target.SetRgba(pixels_.data(), pixels_.size());
         shown = true;
     }
     av_frame_free(&due);
@@ -154,3 +186,37 @@ void FfmpegVideoDecoder::Seek(double seconds) {
 }
 
 }  // namespace bm
+
+namespace bm::media {
+
+void* VideoOpen(const char* url, char* error, int errorSize) {
+    // Our own log line says why a video cannot play; FFmpeg's chatter stays out of the log.
+    av_log_set_level(AV_LOG_FATAL);
+    auto* video = new FfmpegVideoDecoder;
+    if (video->Open(url ? url : "")) return video;
+    CopyError(video->error(), error, errorSize);
+    delete video;
+    return nullptr;
+}
+
+void VideoInfo(void* video, int* width, int* height, double* frameRate, long* frameCount) {
+    const auto& i = static_cast<FfmpegVideoDecoder*>(video)->info();
+    *width = i.width;
+    *height = i.height;
+    *frameRate = i.frameRate;
+    *frameCount = i.frameCount;
+}
+
+int VideoFrameAt(void* video, double seconds, unsigned char* rgba, int width, int height) {
+    return static_cast<FfmpegVideoDecoder*>(video)->FrameAt(seconds, rgba, width, height) ? 1 : 0;
+}
+
+void VideoSeek(void* video, double seconds) {
+    static_cast<FfmpegVideoDecoder*>(video)->Seek(seconds);
+}
+
+void VideoClose(void* video) {
+    delete static_cast<FfmpegVideoDecoder*>(video);
+}
+
+}  // namespace bm::media

@@ -1,0 +1,201 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace bm {
+namespace {
+bool Same(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+bool Same(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool Same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+}  // namespace
+
+bool DrawList::Command::operator==(const Command& o) const {
+    return op == o.op && Same(color, o.color) && texture == o.texture && Same(rect, o.rect) &&
+           Same(clip, o.clip) && firstVertex == o.firstVertex && vertexCount == o.vertexCount &&
+           firstIndex == o.firstIndex && indexCount == o.indexCount;
+}
+
+void DrawList::Clear() {
+    commands_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawList::ClearTarget(SDL_Color color) {
+    commands_.push_back({Op::ClearTarget, color, nullptr, {}, {}, 0, 0, 0, 0});
+}
+
+void DrawList::SetClip(const SDL_Rect* clip) {
+    commands_.push_back(
+        {clip ? Op::Clip : Op::NoClip, {}, nullptr, {}, clip ? *clip : SDL_Rect{}, 0, 0, 0, 0});
+}
+
+void DrawList::FillRect(SDL_Color color, const SDL_FRect& rect) {
+    commands_.push_back({Op::Fill, color, nullptr, rect, {}, 0, 0, 0, 0});
+}
+
+void DrawList::Copy(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& rect) {
+    commands_.push_back({Op::Copy, mod, texture, rect, {}, 0, 0, 0, 0});
+}
+
+void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                        const int* indices, int indexCount) {
+    if (indexCount <= 0) return;
+    Command c{Op::Geometry,
+              {},
+              texture,
+              {},
+              {},
+              static_cast<std::uint32_t>(vertices_.size()),
+              static_cast<std::uint32_t>(vertexCount),
+              static_cast<std::uint32_t>(indices_.size()),
+              static_cast<std::uint32_t>(indexCount)};
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    commands_.push_back(c);
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+    if (commands_ != other.commands_ || vertices_.size() != other.vertices_.size() ||
+        indices_ != other.indices_)
+        return false;
+    // SDL_Vertex is floats and bytes without padding: its bytes are its value.
+    return vertices_.empty() || std::memcmp(vertices_.data(), other.vertices_.data(),
+                                            vertices_.size() * sizeof(SDL_Vertex)) == 0;
+}
+
+SDL_FRect DrawList::Bounds(const Command& c) const {
+    if (c.op == Op::Fill || c.op == Op::Copy) return c.rect;
+    if (c.op != Op::Geometry || c.vertexCount == 0) return {0, 0, 0, 0};
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+        const SDL_FPoint& p = vertices_[c.firstVertex + i].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool DrawList::SameDrawing(const Command& c, const DrawList& other, const Command& o) const {
+    if (c.op != o.op || !Same(c.color, o.color) || c.texture != o.texture ||
+        !Same(c.rect, o.rect) || !Same(c.clip, o.clip) || c.vertexCount != o.vertexCount ||
+        c.indexCount != o.indexCount)
+        return false;
+    if (c.op != Op::Geometry) return true;
+    return std::memcmp(vertices_.data() + c.firstVertex, other.vertices_.data() + o.firstVertex,
+                       c.vertexCount * sizeof(SDL_Vertex)) == 0 &&
+           std::equal(indices_.begin() + c.firstIndex,
+                      indices_.begin() + c.firstIndex + c.indexCount,
+                      other.indices_.begin() + o.firstIndex);
+}
+
+std::optional<SDL_Rect> DrawList::Damage(const DrawList& other, int width, int height) const {
+    if (commands_.size() != other.commands_.size()) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto add = [&](const SDL_FRect& b) {
+        if (b.w <= 0 || b.h <= 0) return;
+        x0 = std::min(x0, b.x);
+        y0 = std::min(y0, b.y);
+        x1 = std::max(x1, b.x + b.w);
+        y1 = std::max(y1, b.y + b.h);
+    };
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        const Command& o = other.commands_[i];
+        if (SameDrawing(c, other, o)) continue;
+        if (c.op != o.op || c.op == Op::ClearTarget || c.op == Op::Clip || c.op == Op::NoClip)
+            return std::nullopt;
+        add(Bounds(c));
+        add(other.Bounds(o));
+    }
+    if (x1 < x0) return SDL_Rect{0, 0, 0, 0};
+    // A pixel of margin: edges are blended into their neighbours when scaled.
+    int left = std::max(0, static_cast<int>(std::floor(x0)) - 2);
+    int top = std::max(0, static_cast<int>(std::floor(y0)) - 2);
+    int right = std::min(width, static_cast<int>(std::ceil(x1)) + 2);
+    int bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 2);
+    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
+void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<void()>& then,
+                    const SDL_Rect* damage) const {
+    bool placed = at.x != 0 || at.y != 0 || at.scale != 1;
+    auto place = [&] {
+        if (!placed) return;
+        // Viewport and clip are given in scaled units; the viewport is the frame itself, so
+        // nothing drawn past the frame's edge reaches the bars.
+        SDL_RenderSetScale(r, at.scale, at.scale);
+        SDL_Rect view{static_cast<int>(static_cast<float>(at.x) / at.scale + 0.5f),
+                      static_cast<int>(static_cast<float>(at.y) / at.scale + 0.5f), at.width,
+                      at.height};
+        SDL_RenderSetViewport(r, &view);
+    };
+    for (const Command& c : commands_) {
+        switch (c.op) {
+            case Op::ClearTarget:
+                if (damage) {
+                    place();
+                    SDL_RenderSetClipRect(r, damage);
+                    SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                    SDL_RenderFillRect(r, damage);
+                    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                    break;
+                }
+                SDL_RenderSetScale(r, 1, 1);
+                SDL_RenderSetViewport(r, nullptr);
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(r);
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+                place();
+                break;
+            case Op::Clip:
+                if (damage) {
+                    SDL_Rect part{0, 0, 0, 0};
+                    if (!SDL_IntersectRect(&c.clip, damage, &part)) part = {0, 0, 0, 0};
+                    // An empty clip rect would mean none at all: keep one pixel off the frame.
+                    if (part.w == 0 || part.h == 0) part = {-2, -2, 1, 1};
+                    SDL_RenderSetClipRect(r, &part);
+                } else {
+                    SDL_RenderSetClipRect(r, &c.clip);
+                }
+                break;
+            case Op::NoClip:
+                SDL_RenderSetClipRect(r, damage);
+                break;
+            case Op::Fill:
+                SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(r, &c.rect);
+                break;
+            case Op::Copy:
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyF(r, c.texture, nullptr, &c.rect);
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                break;
+            case Op::Geometry:
+                SDL_RenderGeometry(r, c.texture, vertices_.data() + c.firstVertex,
+                                   static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
+                                   static_cast<int>(c.indexCount));
+                break;
+        }
+    }
+    if (then) then();
+    if (placed) {
+        SDL_RenderSetScale(r, 1, 1);
+        SDL_RenderSetViewport(r, nullptr);
+    }
+}
+
+}  // namespace bm

@@ -1,0 +1,50 @@
+#include "engine/video/module_video_decoder.h"
+
+#include "engine/media/media_module.h"
+#include "engine/ui/texture.h"
+
+namespace bm {
+
+std::unique_ptr<VideoDecoder> VideoDecoder::CreateDefault() {
+    return std::make_unique<ModuleVideoDecoder>();
+}
+
+ModuleVideoDecoder::~ModuleVideoDecoder() {
+    if (video_) media_->videoClose(video_);
+}
+
+bool ModuleVideoDecoder::Open(const std::string& url) {
+    if (url.empty()) {
+        error_ = "no video address";
+        return false;
+    }
+    media_ = MediaModule::Get();
+    if (!media_) {
+        error_ = "videos are off: " + MediaModule::problem();
+        return false;
+    }
+    if (video_) media_->videoClose(video_);
+    char error[512] = {};
+    video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    if (!video_) {
+        error_ = error[0] ? error : "cannot open " + url;
+        return false;
+    }
+    media_->videoInfo(video_, &info_.width, &info_.height, &info_.frameRate, &info_.frameCount);
+    return true;
+}
+
+bool ModuleVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
+    int w = target.width(), h = target.height();
+    if (!video_ || w <= 0 || h <= 0) return false;
+    pixels_.resize(static_cast<size_t>(w) * h * 4);
+    if (!media_->videoFrameAt(video_, seconds, pixels_.data(), w, h)) return false;
+    target.SetRgba(pixels_.data(), pixels_.size());
+    return true;
+}
+
+void ModuleVideoDecoder::Seek(double seconds) {
+    if (video_) media_->videoSeek(video_, seconds);
+}
+
+}  // namespace bm
