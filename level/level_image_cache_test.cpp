@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/texture.h"
-#include "screens/level_image_cache.h"
+#include "level/level_image_cache.h"
 
 namespace bm {
 namespace {
