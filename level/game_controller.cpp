@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/template/field_reader.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -53,20 +54,26 @@ void GameController::Awake() {
 
 void GameController::Start() {
     SoundHelper::StartBackground();
+    if (!SceneNavigator::mIsChallenge && sceneSkinEnabled) AddSceneSkin();
     ReadLevel();
     painter = GameObject::Find("Painter");
     pathPlacer = PathPlacer::FindInScene();
     SetupUIElements();
     PlaceBallAtRebornPoint();
     ScheduleLevelStartBanner();
+    StartCamera();
     UserStrategy::RecordRetryTimes();
-    if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
+    if (SceneNavigator::mIsRefresh)
+        SceneNavigator::mIsRefresh = false;
+    else if (SceneNavigator::mIsForward)
+        SlideIn();
     AddListeners();
     if (!SceneNavigator::mIsChallenge) {
         ShowHintOfReload();
         UserStrategy::RecordLevelStarTime();
     }
     UpdateBall();
+    SetScenesMask();
     PlatformUtils::RequestNotificationOnLevelStart(currentLevel);
     OnHandledFromNotification();
 }
@@ -75,6 +82,7 @@ void GameController::OnDestroy() {
     RemoveListeners();
     rigid2Line.clear();
     if (floatRewardSequence) floatRewardSequence->Kill();
+    if (levelInfoSequence) levelInfoSequence->Kill();
     if (instance_ == this) instance_.Reset();
 }
 

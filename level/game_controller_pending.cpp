@@ -1,11 +1,10 @@
-// Steps of the end of attempt owned by level features that come later: following the ball with
-// the camera, the floating hint and reward, gameplay recording and the
-// story tips. Each is called at its place and does nothing yet.
+// Steps of the end of attempt owned by level features that come later: the floating hint and
+// reward, gameplay recording and the story tips. Each is called at its place and does nothing
+// yet.
 #include "level/game_controller.h"
 
 namespace bm {
 
-void GameController::StopFlollowing() {}
 void GameController::StopFloatHintAnim() {}
 void GameController::HideFloatReward() {}
 void GameController::StopRecord() {}

@@ -179,6 +179,7 @@ void GameController::SetupUIElements() {
                 number->text =
                     std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()));
             SetShown(levelInfoTxt, true);
+            PlayLevelAnim(levelInfoTxt.Get(), levelText.Get());
         }
         if (!isHardLevelDialogDelay && GameRecord::CurrentLevel() != GameRecord::retryLevel)
             ShowHardLevelDialog();
@@ -231,7 +232,7 @@ void GameController::OnHandledFromNotification() {
 }
 
 void GameController::OnRestartClicked() {
-    if (_isFreeze) return;
+    if (_isFreeze || IsCameraMoving()) return;
     if (InChallengeLevel()) {
         UserBehaviour::Instance().RecordUnfinishedLevel(currentLevel, inkUsed);
         SpendChallengeTry();

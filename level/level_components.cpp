@@ -6,6 +6,9 @@
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "level/ball.h"
+#include "level/camera/camera_smoothly_move.h"
+#include "level/camera/follow_ball.h"
+#include "level/camera/level_scene_mask_anim.h"
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/path_placer.h"
@@ -100,6 +103,9 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<SpawnEnemy>("SpawnEnemy");
     ComponentRegistry::Register<EnemyDestructionDelegate>("EnemyDestructionDelegate");
     ComponentRegistry::Register<GameSceneSkin>("GameSceneSkin");
+    ComponentRegistry::Register<CameraSmoothlyMove>("CameraSmoothlyMove");
+    ComponentRegistry::Register<FollowBall>("FollowBall");
+    ComponentRegistry::Register<LevelSceneMaskAnim>("LevelSceneMaskAnim");
 }
 
 }  // namespace bm
