@@ -170,7 +170,16 @@ TEST_F(CameraIntroTest, TheSpotlightOpensOnTheGoalAndGoes) {
     EXPECT_NEAR(star->localScale().x, 7.68f, 1e-3f) << "0.8 x the 9.6 size";
     StepsFor(0.2f);
     EXPECT_FALSE(mask->gameObject()->activeSelf());
-    EXPECT_TRUE(shadow->activeSelf());
+    EXPECT_TRUE(shadow->activeSelf()) << "the shadow that was up is up again";
+
+    // A hint button without its shadow keeps it off: no dimmed button after the spotlight.
+    shadow->SetActive(false);
+    LevelSceneMaskAnim* again =
+        LevelSceneMaskAnim::SetupMask(&GameController::Instance()->transform(), level, hud);
+    ASSERT_NE(again, nullptr);
+    StepsFor(1.4f);
+    EXPECT_FALSE(again->gameObject()->activeSelf());
+    EXPECT_FALSE(shadow->activeSelf());
 
     GameObject* empty = GameObject::Create("Empty");
     EXPECT_EQ(LevelSceneMaskAnim::SetupMask(&empty->transform(), empty, nullptr), nullptr)

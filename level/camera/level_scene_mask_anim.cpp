@@ -40,6 +40,7 @@ LevelSceneMaskAnim* LevelSceneMaskAnim::SetupMask(Transform* parent, GameObject*
 void LevelSceneMaskAnim::SetTargetTransform(GameObject* target, GameObject* hintMask) {
     targetTransform = target;
     navBarHintMask = hintMask;
+    hintMaskWasShown_ = hintMask && hintMask->activeSelf();
     if (hintMask) hintMask->SetActive(false);
 }
 
@@ -76,7 +77,9 @@ void LevelSceneMaskAnim::StartAnim() {
         sequence_->Append(fade);
     }
     Weak<GameObject> self = gameObject();
-    Weak<GameObject> hint = navBarHintMask;
+    // The shadow comes back only if it was up: shown over a hint button that had none, it
+    // would dim the button for the rest of the level.
+    Weak<GameObject> hint = hintMaskWasShown_ ? navBarHintMask : Weak<GameObject>();
     sequence_->AppendCallback([self, hint] {
         if (GameObject* o = self.Get()) o->SetActive(false);
         if (GameObject* h = hint.Get()) h->SetActive(true);

@@ -35,6 +35,7 @@ public:
 
 private:
     std::shared_ptr<Sequence> sequence_;
+    bool hintMaskWasShown_ = false;
 };
 
 }  // namespace bm

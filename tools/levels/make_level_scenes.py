@@ -113,6 +113,20 @@ def tip_canvas(y):
                                           "raycastTarget": False}]}]}
 
 
+def magnifier():
+    """The magnifier shown above the finger while a line is drawn."""
+    return {"name": "Magnifier", "transform": {"position": [0, 6]},
+            "components": [{"type": "MagnifyGlass", "magnifyCamera": "@Camera:Camera",
+                            "magnifyBorders": "@Border", "parent": "@"}],
+            "children": [
+                {"name": "Camera", "active": False, "transform": {"position": [0, 0, -10]},
+                 "components": [{"type": "Camera", "depth": 1,
+                                 "backgroundColor": "#F4F1E8"}]},
+                {"name": "Border", "active": False,
+                 "components": [{"type": "SpriteRenderer", "sprite": "Images/magnify_frame",
+                                 "size": [2.6, 2.6], "sortingOrder": 80}]}]}
+
+
 def scene(objects, hint, crates=(), tip_y=-600, dy=0):
     """A level scene; dy moves the whole layout and its hint up or down."""
     for obj in objects:
@@ -137,6 +151,7 @@ def scene(objects, hint, crates=(), tip_y=-600, dy=0):
         {"name": "PathPlacer",
          "components": [{"type": "PathPlacer", "spacing": 0.2, "resolution": 2}]},
         {"name": "Level", "children": frame() + objects},
+        magnifier(),
     ]
 
 
