@@ -18,12 +18,20 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
+#include "level/game_controller.h"
+#include "level/objects/bounce.h"
 #include "level/objects/cannon.h"
+#include "level/objects/danger_changeable.h"
+#include "level/objects/decorations.h"
 #include "level/objects/game_scene_skin.h"
+#include "level/objects/gravity_zone.h"
 #include "level/objects/move_enemy.h"
 #include "level/objects/particle_path.h"
 #include "level/objects/path_movers.h"
+#include "level/objects/portal.h"
 #include "level/objects/shape_outlines.h"
+#include "level/objects/spawn_enemy.h"
+#include "level/objects/target_coin.h"
 #include "level/objects/triangulator.h"
 #include "level/testing/object_scene.h"
 
@@ -349,6 +357,43 @@ TEST_F(SceneObjectsTest, TheThemePassTagsPlainShapesAndLeavesHazardsAndTheBallAl
     EXPECT_EQ(underDanger->GetComponent<SceneSkinColorObserver>(), nullptr);
     EXPECT_EQ(other->GetComponent<SceneSkinColorObserver>(), nullptr);
     EXPECT_EQ(GameObject::Find("Level/Ball")->GetComponent<SceneSkinColorObserver>(), nullptr);
+}
+
+// Every object as a level author writes it in a scene file: the scene loads, each field lands,
+// and a few seconds of play run without a fault.
+TEST_F(SceneObjectsTest, AllObjectsLoadFromASceneFileWithTheirFields) {
+    ClearLogs();
+    OpenLevel(904);
+    auto at = [](const char* path) { return GameObject::Find(std::string("Level/") + path); };
+    ASSERT_NE(at("Portal"), nullptr) << "the scene loads";
+    EXPECT_FLOAT_EQ(at("Portal")->GetComponent<Portal>()->animTime, 0.5f);
+    auto* zone = at("Zone")->GetComponent<GravityZone>();
+    EXPECT_FLOAT_EQ(zone->gravityScale, -1);
+    EXPECT_EQ(zone->flagRenderer->sprite, "c") << "an upward zone flags with its top sprite";
+    EXPECT_FLOAT_EQ(at("Pad")->GetComponent<Bounce>()->bounciness, 0.8f);
+    EXPECT_FLOAT_EQ(at("Switch")->GetComponent<DangerChangeable>()->interval, 1.5f);
+    EXPECT_EQ(at("Coin")->GetComponent<TargetCoin>()->coinCanvasPrefab, "Prefabs/CoinCanvas");
+    EXPECT_EQ(at("Cup")->GetComponent<MeshFilter>()->mesh->triangles.size(), 9u);
+    EXPECT_EQ(at("Crate2")->GetComponent<LineRenderer>()->positionCount(), 4);
+    EXPECT_FLOAT_EQ(at("Lift")->GetComponent<VerticalRelativeIntervalTranslate>()->distance, 1);
+    EXPECT_EQ(at("Slant")->GetComponent<CustomTranslate>()->flag, 1);
+    EXPECT_FLOAT_EQ(at("Slider")->GetComponent<MoveHorizontal>()->to, 1);
+    auto* ghost = at("Ghost1")->GetComponent<MoveEnemy>();
+    ASSERT_EQ(ghost->waypoints.size(), 2u);
+    EXPECT_TRUE(ghost->waypoints[1]);
+    auto* cannon = at("Cannon")->GetComponent<Cannon>();
+    EXPECT_TRUE(cannon->muzzleTransform);
+    EXPECT_FLOAT_EQ(cannon->bulletDistance, 6);
+    auto* stream = at("Stream")->GetComponent<ParticlePath>();
+    EXPECT_TRUE(stream->IsPath) << "a stream with its system and waypoints runs";
+    EXPECT_EQ(at("Spawner")->GetComponent<SpawnEnemy>()->timeBetweenWaves, 3);
+    GameController* c = GameController::Instance();
+    EXPECT_EQ(c->gameMode, GameMode::ContinuousVertical);
+    EXPECT_TRUE(c->IsCameraMoving()) << "the scrolling level pans from its start marker";
+    StepsFor(3);
+    EXPECT_TRUE(at("Dizzy/Stars")->activeSelf());
+    EXPECT_NE(GameObject::Find("TestBullet"), nullptr) << "the cannon fired";
+    EXPECT_FALSE(Logged("Scenes/Level904")) << "no field of the scene was refused";
 }
 
 }  // namespace
