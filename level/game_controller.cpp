@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/template/field_reader.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -53,6 +54,7 @@ void GameController::Awake() {
 
 void GameController::Start() {
     SoundHelper::StartBackground();
+    if (!SceneNavigator::mIsChallenge && sceneSkinEnabled) AddSceneSkin();
     ReadLevel();
     painter = GameObject::Find("Painter");
     pathPlacer = PathPlacer::FindInScene();
@@ -60,14 +62,19 @@ void GameController::Start() {
     PlaceBallAtRebornPoint();
     ScheduleLevelStartBanner();
     if (InChallengeLevel()) StartChallengeLevel();
+    StartCamera();
     UserStrategy::RecordRetryTimes();
-    if (SceneNavigator::mIsRefresh) SceneNavigator::mIsRefresh = false;
+    if (SceneNavigator::mIsRefresh)
+        SceneNavigator::mIsRefresh = false;
+    else if (SceneNavigator::mIsForward && !InChallengeLevel())
+        SlideIn();  // a challenge level slides in its own way
     AddListeners();
     if (!SceneNavigator::mIsChallenge) {
         StartLevelOffers();
         UserStrategy::RecordLevelStarTime();
     }
     UpdateBall();
+    SetScenesMask();
     PlatformUtils::RequestNotificationOnLevelStart(currentLevel);
     OnHandledFromNotification();
 }
@@ -82,6 +89,7 @@ void GameController::OnDestroy() {
     RemoveListeners();
     rigid2Line.clear();
     if (floatRewardSequence) floatRewardSequence->Kill();
+    if (levelInfoSequence) levelInfoSequence->Kill();
     if (instance_ == this) instance_.Reset();
 }
 

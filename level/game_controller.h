@@ -6,6 +6,7 @@
 // The scene set-up with the HUD binding, hints, camera, in-level controls, offers, the
 // challenge branch, recording and the story tips extend it.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ class Button;
 class FloatHintAnim;
 class FloatHintProgressAnim;
 class HintButtonAnim;
+class CameraSmoothlyMove;
 class PathPlacer;
 class FloatVideoAd;
 class GameObject;
@@ -164,8 +166,8 @@ public:
     void EraseLines();
     void EraseLines(const AppEvent<GameObject*>& evt);
 
-    // Steps of the end of attempt that belong to the camera, the floating offers, the hearts
-    // row, the recording and the story tips; they do nothing until those are built.
+    // Steps of the end of attempt: the camera stops following; the floating offers, the hearts
+    // row, the recording and the story tips do nothing until those are built.
     void StopFlollowing();
     void UpdateHearts();
     void StopFloatHintAnim();
@@ -279,8 +281,6 @@ public:
     void RecordRetryEvent();
     void OnBack();
     void OnNextLevelClick();
-    // Whether the camera still pans by itself (restart waits for it); the camera installs it.
-    static bool (*cameraIsMoving)();
 
 private:
     // At scene start of a normal level: the level guide, the ads, then the hint of a reload or
@@ -328,6 +328,23 @@ public:
     void PlaceBallAtRebornPoint();
     void ScheduleLevelStartBanner();
     void ChangeLevelInfoColor();
+
+    // The camera of scrolling levels, the slide-in, the level number's intro, the spotlight on
+    // the goal and the theme pass.
+    std::shared_ptr<Sequence> levelInfoSequence;
+    Weak<CameraSmoothlyMove> cameraPan;
+    // Pans from the start marker to the stop marker, then follows the ball; scrolling only.
+    void StartCamera();
+    void StartMovingCam(GameObject* from, GameObject* to, float speed,
+                        std::function<void()> onStop);
+    void StartFollowingBall(GameObject* ball);
+    // The start pan is running.
+    bool IsCameraMoving() const;
+    void SlideIn();
+    void PlayLevelAnim(Text* info, Text* number);
+    void SetScenesMask();
+    void AddSceneSkin();
+    void UpdateStar();
 
 private:
     // The level from the scene name and the configuration, and its limits on the HUD.

@@ -24,8 +24,8 @@
 #include "framework/reg.h"
 #include "framework/timer.h"
 #include "level/game_controller.h"
-#include "level/pause_dialog_context.h"
 #include "level/offers/hint_guide_hand.h"
+#include "level/pause_dialog_context.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/shop_dialog.h"
@@ -73,10 +73,8 @@ std::shared_ptr<Sequence> FadeInMask(UiImage& mask, float seconds) {
 
 }  // namespace
 
-bool (*GameController::cameraIsMoving)() = nullptr;
-
 void GameController::OnRestartClicked() {
-    if (_isFreeze || (cameraIsMoving && cameraIsMoving())) return;
+    if (_isFreeze || IsCameraMoving()) return;
     UserBehaviour::Instance().RecordUnfinishedLevel(currentLevel, inkUsed);
     if (InChallengeLevel()) {
         SpendChallengeTry();

@@ -183,6 +183,7 @@ void GameController::SetupUIElements() {
                 number->text =
                     std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel()));
             SetShown(levelInfoTxt, true);
+            PlayLevelAnim(levelInfoTxt.Get(), levelText.Get());
         }
         if (!isHardLevelDialogDelay && GameRecord::CurrentLevel() != GameRecord::retryLevel)
             ShowHardLevelDialog();

@@ -6,6 +6,9 @@
 #include "engine/template/component_registry.h"
 #include "engine/template/method_bindings.h"
 #include "level/ball.h"
+#include "level/camera/camera_smoothly_move.h"
+#include "level/camera/follow_ball.h"
+#include "level/camera/level_scene_mask_anim.h"
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/path_placer.h"
@@ -15,7 +18,20 @@
 #include "level/hud/star_area.h"
 #include "level/hud/star_progress.h"
 #include "level/magnify_glass.h"
+#include "level/objects/bounce.h"
+#include "level/objects/cannon.h"
+#include "level/objects/danger_changeable.h"
+#include "level/objects/decorations.h"
+#include "level/objects/game_scene_skin.h"
+#include "level/objects/gravity_zone.h"
+#include "level/objects/move_enemy.h"
+#include "level/objects/particle_path.h"
+#include "level/objects/path_movers.h"
 #include "level/objects/ping_pong_movers.h"
+#include "level/objects/portal.h"
+#include "level/objects/shape_outlines.h"
+#include "level/objects/spawn_enemy.h"
+#include "level/objects/target_coin.h"
 #include "level/objects/target_star.h"
 #include "level/offers/float_hint_anim.h"
 #include "level/offers/float_hint_progress_anim.h"
@@ -76,6 +92,32 @@ void RegisterLevelComponents() {
     MethodBindings::Register<GameController>("GameController", "OnBack", &GameController::OnBack);
     MethodBindings::Register<GameController>("GameController", "OnNextLevelClick",
                                              &GameController::OnNextLevelClick);
+    // Level objects: contact objects, shapes, movers, enemies and the theme pass.
+    ComponentRegistry::Register<TargetCoin>("TargetCoin");
+    ComponentRegistry::Register<CoinCanvas>("CoinCanvas");
+    ComponentRegistry::Register<Portal>("Portal");
+    ComponentRegistry::Register<GravityZone>("GravityZone");
+    ComponentRegistry::Register<Bounce>("Bounce");
+    ComponentRegistry::Register<DangerChangeable>("DangerChangeable");
+    ComponentRegistry::Register<FireScript>("FireScript");
+    ComponentRegistry::Register<Dizzy>("Dizzy");
+    ComponentRegistry::Register<StaticPolygon>("StaticPolygon");
+    ComponentRegistry::Register<DrawRectOutline>("DrawRectOutline");
+    ComponentRegistry::Register<DrawDistanceLine>("DrawDistanceLine");
+    ComponentRegistry::Register<VerticalRelativeIntervalTranslate>(
+        "VerticalRelativeIntervalTranslate");
+    ComponentRegistry::Register<CustomTranslate>("CustomTranslate");
+    ComponentRegistry::Register<MoveHorizontal>("MoveHorizontal");
+    ComponentRegistry::Register<MoveEnemy>("MoveEnemy");
+    ComponentRegistry::Register<Cannon>("Cannon");
+    ComponentRegistry::Register<Bullet>("Bullet");
+    ComponentRegistry::Register<ParticlePath>("ParticlePath");
+    ComponentRegistry::Register<SpawnEnemy>("SpawnEnemy");
+    ComponentRegistry::Register<EnemyDestructionDelegate>("EnemyDestructionDelegate");
+    ComponentRegistry::Register<GameSceneSkin>("GameSceneSkin");
+    ComponentRegistry::Register<CameraSmoothlyMove>("CameraSmoothlyMove");
+    ComponentRegistry::Register<FollowBall>("FollowBall");
+    ComponentRegistry::Register<LevelSceneMaskAnim>("LevelSceneMaskAnim");
 }
 
 }  // namespace bm

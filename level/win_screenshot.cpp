@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
+#include "engine/tween/sequence.h"
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "level/game_controller.h"
@@ -42,6 +43,7 @@ void GameController::StartWinScreenshot() {
 }
 
 void GameController::HideLevelInfo() {
+    if (levelInfoSequence) levelInfoSequence->Kill();
     if (Text* info = levelInfoTxt.Get()) info->gameObject()->SetActive(false);
 }
 

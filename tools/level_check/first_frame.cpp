@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/game_record.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -23,6 +24,12 @@ std::optional<Image> DrawFirstFrame(RenderSystem& renderer, int levelId) {
     }
     Input::BeginFrame();
     World::Get().Tick(0.02f, true);
+    // The picture stands for the level as its win screenshot shows it, long after the
+    // spotlight of the start.
+    if (GameObject* spotlight = GameObject::Find("GameController/LevelSceneMask")) {
+        spotlight->SetActive(false);
+        renderer.Render();
+    }
     return renderer.Capture();
 }
 

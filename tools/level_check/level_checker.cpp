@@ -244,7 +244,53 @@ std::string WithoutALine() {
     return "no free place for a tap";
 }
 
+// One touch per physics step: at the sampled points themselves (seconds 0), or spread evenly
+// along the path over that long a stroke. The shift moves every point.
+void DrawStroke(const std::vector<Vec2>& path, float seconds, Vec2 shift) {
+    std::vector<Vec2> touches;
+    if (seconds <= 0) {
+        touches = path;
+    } else {
+        std::vector<float> along{0};
+        for (size_t i = 1; i < path.size(); ++i)
+            along.push_back(along.back() + (path[i] - path[i - 1]).Length());
+        int frames = std::max(1, static_cast<int>(seconds / kStep + 0.5f));
+        size_t seg = 1;
+        for (int k = 0; k <= frames; ++k) {
+            float s = along.back() * static_cast<float>(k) / static_cast<float>(frames);
+            while (seg + 1 < path.size() && along[seg] < s) ++seg;
+            float span = along[seg] - along[seg - 1];
+            float t = span > 0 ? (s - along[seg - 1]) / span : 1;
+            touches.push_back(path[seg - 1] +
+                              (path[seg] - path[seg - 1]) * std::clamp(t, 0.f, 1.f));
+        }
+    }
+    Input::FingerDown(0, ToScreen(touches.front() + shift));
+    Frames(1);
+    for (size_t i = 1; i < touches.size(); ++i) {
+        Input::FingerMove(0, ToScreen(touches[i] + shift));
+        Frames(1);
+    }
+    Input::FingerUp(0, ToScreen(touches.back() + shift));
+    Frames(1);
+}
+
 }  // namespace
+
+std::string LevelChecker::StrokeVariant::Name() const {
+    if (shift.x == 0 && shift.y == 0) return "drawn in " + Num(seconds) + " s";
+    return "shifted by " + At(shift);
+}
+
+std::vector<LevelChecker::StrokeVariant> LevelChecker::Variants() {
+    std::vector<StrokeVariant> out;
+    for (float seconds : {0.5f, 0.8f, 1.2f}) out.push_back({seconds, {}});
+    const float d = kShift, e = kShift * 0.7071f;
+    for (Vec2 shift : {Vec2{d, 0}, Vec2{-d, 0}, Vec2{0, d}, Vec2{0, -d}, Vec2{e, e}, Vec2{-e, e},
+                       Vec2{e, -e}, Vec2{-e, -e}})
+        out.push_back({0, shift});
+    return out;
+}
 
 std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
     std::vector<std::string> out;
@@ -269,15 +315,8 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
         out.push_back(error.empty() ? "the hint path is too short" : error);
         return out;
     }
+    DrawStroke(stroke, 0, {});
     GameController* controller = GameController::Instance();
-    Input::FingerDown(0, ToScreen(stroke.front()));
-    Frames(1);
-    for (size_t i = 1; i < stroke.size(); ++i) {
-        Input::FingerMove(0, ToScreen(stroke[i]));
-        Frames(1);
-    }
-    Input::FingerUp(0, ToScreen(stroke.back()));
-    Frames(1);
     int inkUsed = controller ? controller->inkUsed : 0;
     if (controller && controller->usedPens != 1)
         out.push_back("the hint stroke did not make one line");
@@ -303,6 +342,18 @@ std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
     if (info && inkUsed > info->ThreeStarInk)
         out.push_back("the hint uses " + std::to_string(inkUsed) +
                       " ink, above the three-star ink " + std::to_string(info->ThreeStarInk));
+
+    // A person draws the hint a little faster or slower, or a little off: it must win all the
+    // same.
+    for (const StrokeVariant& variant : Variants()) {
+        Open(levelId);
+        DrawStroke(stroke, variant.seconds, variant.shift);
+        if (!RunToOutcome(last, ran, nullptr))
+            out.push_back(variant.Name() + ": no win within " + Num(kWinWithinSeconds) +
+                          " s; the ball is at " + At(last));
+        else if (!GameController::Instance()->gameOverRecord()->isWin)
+            out.push_back(variant.Name() + ": the ball failed at " + At(last));
+    }
 
     // On the easy levels the game lays the hint line itself, without a stroke.
     Open(levelId);

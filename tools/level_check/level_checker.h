@@ -28,6 +28,19 @@ public:
     // Game time the solution has to win in, counted from the end of its stroke.
     static constexpr float kWinWithinSeconds = 15;
 
+    // How far off a person may draw the hint, in world units.
+    static constexpr float kShift = 0.1f;
+
+    // A way a person draws the hint: a stroke of that many seconds (0: one touch per sampled
+    // point, as the checker draws it), shifted.
+    struct StrokeVariant {
+        float seconds = 0;
+        Vec2 shift;
+        std::string Name() const;
+    };
+    // Strokes of 0.5 to 1.2 s, and the hint shifted in eight directions.
+    static std::vector<StrokeVariant> Variants();
+
     // The level ids of the play list, chapter after chapter.
     static std::vector<int> ConfiguredLevels();
     // The levels of the drawing challenges, challenge after challenge. They have no entry in
@@ -37,8 +50,8 @@ public:
     // Needs a running headless world with the game data started and the level components
     // registered. Loads the level's scene and checks it; wakes it with a tap, which must not
     // win; then loads it again, draws its hint path as one stroke and runs the world until the
-    // attempt ends, which must be a three-star win; and the hint line as the game lays it
-    // must win as well.
+    // attempt ends, which must be a three-star win; drawn faster, slower or shifted a little it
+    // must still win; and the hint line as the game lays it must win as well.
     static std::vector<std::string> Check(int levelId, LevelRun* run = nullptr);
     // Also lists a level whose layout repeats an earlier one's.
     static std::vector<LevelFailure> CheckAll(const std::vector<int>& levelIds);

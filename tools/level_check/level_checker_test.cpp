@@ -70,6 +70,9 @@ TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
     };
     // One unit lower the hint stays on the screen, so only playing it shows the ball is lost.
     const Case cases[] = {
+        // A tenth lower the checker's own stroke still wins; a person's, a little lower
+        // again, does not.
+        {"a tenth lower", 0.1f, "Level 7: shifted by (0.00, -0.10): the ball failed at "},
         {"a unit lower", 1, "Level 7: the ball failed at "},
         {"far below the screen", 40, "Level 7: the hint reaches off the screen at "},
     };

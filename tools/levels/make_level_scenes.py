@@ -113,6 +113,20 @@ def tip_canvas(y):
                                           "raycastTarget": False}]}]}
 
 
+def magnifier():
+    """The magnifier shown above the finger while a line is drawn."""
+    return {"name": "Magnifier", "transform": {"position": [0, 6]},
+            "components": [{"type": "MagnifyGlass", "magnifyCamera": "@Camera:Camera",
+                            "magnifyBorders": "@Border", "parent": "@"}],
+            "children": [
+                {"name": "Camera", "active": False, "transform": {"position": [0, 0, -10]},
+                 "components": [{"type": "Camera", "depth": 1,
+                                 "backgroundColor": "#F4F1E8"}]},
+                {"name": "Border", "active": False,
+                 "components": [{"type": "SpriteRenderer", "sprite": "Images/magnify_frame",
+                                 "size": [2.6, 2.6], "sortingOrder": 80}]}]}
+
+
 def scene(objects, hint, crates=(), tip_y=-600, dy=0):
     """A level scene; dy moves the whole layout and its hint up or down."""
     for obj in objects:
@@ -137,6 +151,7 @@ def scene(objects, hint, crates=(), tip_y=-600, dy=0):
         {"name": "PathPlacer",
          "components": [{"type": "PathPlacer", "spacing": 0.2, "resolution": 2}]},
         {"name": "Level", "children": frame() + objects},
+        magnifier(),
     ]
 
 
@@ -175,7 +190,7 @@ def wall():
         ground("PitRight", 1.35, -0.6, 0.3, 1.8),
         hazard("Far", 3.45, 0.0, 3.9, 0.4),
         goal(0.5, -0.1),
-    ], [(1.1, -0.4), (1.1, 2.4)])
+    ], [(1.1, -0.4), (1.1, 2.7)])
 
 
 @level(104)
@@ -190,7 +205,7 @@ def push():
         slab("Chute", -0.2, 0.8, 3.6, -1.6),
         ground("Landing", 4.5, -1.9, 1.8, 0.4),
         goal(4.5, -1.3),
-    ], [(-5.1, 4.86), (-2.9, 2.89)])
+    ], [(-5.1, 5.03), (-2.602, 2.793)])
 
 
 @level(105)
@@ -226,7 +241,7 @@ def ramp_over_hazard():
         hazard("Hazard", 0.2, -3.2, 1.6),
         ground("Landing", 3.6, -3.2, 3.6),
         goal(4.7, -2.6),
-    ], [(-4.8, 2.8), (2.1, -2.4)])
+    ], [(-4.9, 2.95), (3.0, -2.75)])
 
 
 @level(2)
@@ -237,19 +252,19 @@ def stairs():
         slab("Upper", -5.4, 4.8, -2.4, 3.9),
         slab("Lower", 0.4, 1.6, 5.4, 1.3),
         goal(4.6, 1.85),
-    ], [(-2.45, 4.0), (0.9, 1.75)])
+    ], [(-2.45, 4.14), (1.4, 1.56)])
 
 
 @level(3)
 def arch():
-    # A spiked bump on the floor: an arch over it.
+    # A spiked block at the foot of the slope: a bridge that leaves the slope and clears it.
     return scene([
-        ball(-4.8, 3.4),
-        slab("Slope", -5.4, 3.0, -2.5, 0.4),
+        ball(-4.8, 4.5),
+        slab("Slope", -5.4, 4.1, -2.5, 0.4),
         slab("Floor", -2.5, 0.4, 5.4, 0.2),
-        hazard("Bump", 0.8, 0.65, 1.2, 0.5),
+        hazard("Bump", -1.4, 0.6, 1.6, 0.5),
         goal(4.6, 0.7),
-    ], [(-0.9, 0.55), (0.8, 1.4), (2.5, 0.5)])
+    ], [(-3.4, 1.7), (-1.4, 1.3), (0.8, 0.55)])
 
 
 @level(4)
@@ -260,7 +275,7 @@ def redirect():
         ground("Peg", 4.0, 2.4, 0.6),
         slab("Landing", -5.4, -2.2, -1.8, -2.5),
         goal(-4.6, -1.8),
-    ], [(3.85, 2.75), (-2.6, -1.95)])
+    ], [(3.85, 2.93), (-3.002, -2.068)])
 
 
 @level(5)
@@ -295,7 +310,7 @@ def two_gaps():
         ground("Pillar", 0.0, 0.0, 0.8, 3.4),
         slab("RightLedge", 2.6, 1.47, 5.4, 1.1),
         goal(4.7, 1.5),
-    ], [(-2.8, 2.0), (3.0, 1.485)])
+    ], [(-2.8, 2.14), (3.0, 1.625)])
 
 
 @level(8)
@@ -312,13 +327,16 @@ def u_turn():
 
 @level(9)
 def uphill():
-    # The landing sits higher than the foot of the slope: a bridge that climbs.
+    # The landing sits higher than the run at the foot of the slope: a bridge that climbs,
+    # from a peg just below the end of the run.
     return scene([
         ball(-4.9, 6.2),
-        slab("Slope", -5.4, 6.0, -1.8, 1.0),
-        slab("Goal ledge", 1.6, 1.8, 5.4, 1.8),
-        goal(4.4, 2.25),
-    ], [(-2.3, 1.75), (2.1, 2.0)], dy=-0.8)
+        slab("Slope", -5.4, 6.0, -2.2, 1.2),
+        slab("Run", -2.2, 1.2, -0.8, 1.1),
+        ground("Peg", -0.45, 0.6, 0.4),
+        slab("Goal ledge", 1.6, 1.4, 5.4, 1.4),
+        goal(4.4, 1.85),
+    ], [(-0.89, 0.915), (2.1, 1.69)], dy=-0.8)
 
 
 @level(10)
@@ -343,7 +361,7 @@ def zigzag():
         slab("Return", -5.4, -0.6, 2.2, -3.2),
         ground("Landing", 3.8, -3.4, 2.6),
         goal(4.6, -2.8),
-    ], [(4.15, 3.55), (-3.6, 0.0)])
+    ], [(4.423, 3.765), (-3.6, 0.09)])
 
 
 @level(12)
@@ -357,7 +375,7 @@ def wide_pit_wall():
         ground("PitRight", 1.05, 0.0, 0.3, 1.8),
         hazard("Far", 3.3, 0.4, 4.2, 0.4),
         goal(0.15, -0.05),
-    ], [(0.78, -0.25), (0.78, 3.4)], dy=-0.8)
+    ], [(0.78, -0.25), (0.78, 3.6)], dy=-0.8)
 
 
 @level(13)
@@ -369,7 +387,7 @@ def one_line_bridge():
         hazard("Lip", 2.5, 1.45, 0.6, 0.3),
         slab("RightLedge", 2.2, 1.3, 5.4, 1.0),
         goal(4.6, 1.5),
-    ], [(-2.7, 2.2), (1.6, 2.05), (3.6, 1.38)])
+    ], [(-2.7, 2.29), (1.6, 2.14), (3.6, 1.47)])
 
 
 @level(14)
@@ -382,7 +400,7 @@ def under_the_bar():
         hazard("Bar", 0.8, 3.4, 2.6, 0.4, spikes=False),
         ground("Landing", 3.6, -0.4, 3.6),
         goal(4.7, 0.2),
-    ], [(-4.0, 4.0), (2.4, 0.0)])
+    ], [(-4.0, 4.09), (2.4, 0.09)])
 
 
 @level(15)
@@ -393,7 +411,7 @@ def uphill_ink():
         slab("Slope", -5.4, 5.0, -1.4, 0.8),
         slab("High", 1.4, 1.5, 5.4, 1.5),
         goal(4.6, 1.95),
-    ], [(-1.9, 1.55), (1.8, 1.72)])
+    ], [(-2.1, 1.761), (2.1, 1.954)])
 
 
 @level(16)
@@ -406,7 +424,7 @@ def bent_ramp():
         hazard("Block", 2.0, -0.6, 1.6, 0.8, spikes=False),
         ground("Landing", 4.4, -0.08, 2.0),
         goal(4.8, 0.5),
-    ], [(-4.6, 3.6), (-0.3, 0.5), (3.8, 0.2)])
+    ], [(-4.6, 3.69), (-0.3, 0.59), (3.8, 0.29)])
 
 
 @level(17)
@@ -419,7 +437,7 @@ def corridor():
         hazard("Teeth", 0.0, -0.6, 2.6, 0.4),
         slab("RightLedge", 2.0, 0.5, 5.4, 0.2),
         goal(4.6, 0.75),
-    ], [(-2.5, 1.02), (2.5, 0.6)])
+    ], [(-2.5, 1.06), (2.5, 0.64)])
 
 
 @level(18)
@@ -434,7 +452,7 @@ def shaft():
         hazard("Bottom", -0.8, -2.2, 2.4, 0.4),
         ground("Outlet", 3.2, -0.9, 4.4),
         goal(4.6, -0.3),
-    ], [(-1.9, 0.15), (2.0, -0.6)])
+    ], [(-1.9, 0.24), (2.0, -0.51)])
 
 
 @level(19)
@@ -447,7 +465,7 @@ def precision_drop():
         ground("Pad", 0.4, -1.0, 1.0),
         hazard("SpikesRight", 2.6, -1.0, 3.2, 0.4),
         goal(0.3, -0.4),
-    ], [(-2.6, 2.55), (0.05, -0.6)])
+    ], [(-2.6, 2.8), (0.303, -0.76)])
 
 
 @level(20)
@@ -460,7 +478,7 @@ def finale():
         hazard("Pit", 1.6, -1.6, 2.4, 0.4),
         ground("Landing", 4.4, -0.9, 2.0),
         goal(4.8, -0.3),
-    ], [(-4.8, 4.15), (3.8, -0.62)])
+    ], [(-4.8, 4.28), (3.8, -0.49)])
 
 
 def write(level_id):
