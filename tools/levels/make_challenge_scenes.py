@@ -443,7 +443,7 @@ def fall_to_the_right():
 
 @level(1310)
 def wall_in_the_deep():
-    return pit_wall(0.2, 1.6, 4.0, 1.6)
+    return pit_wall(0.2, 1.6, 4.0, 2.0)
 
 
 def write(level_id):
