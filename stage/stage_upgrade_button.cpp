@@ -64,7 +64,7 @@ void StageUpgradeButton::Fields(FieldReader& f) {
     f("levelText", levelText)("progressImage", progressImage)("infoPrefab", infoPrefab);
     f("stageController", stageController);
     int t = static_cast<int>(type);
-    f("type", t);
+    f("buttonType", t);  // "type" names the component
     type = t == 1 ? StageUpgradeButtonType::StickmanUpgrade : StageUpgradeButtonType::ItemUpgrade;
 }
 
