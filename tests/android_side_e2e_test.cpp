@@ -43,13 +43,13 @@ protected:
 // name; then the stage home's questions: a reward launch, the bundle's and the subscription's
 // daily coins, and the subscription stickman.
 const std::vector<std::string> kStartUpCalls = {
-    "getPassedImageSavePath",    "getImageSavePath",          "getVideoSavePath",
-    "getImageCachePath",         "getDataFilesDir",           "getConfigString",
-    "getDataFilesDir",           "recordMaxLevelCount",       "recordNone3StarPassedLevel",
-    "recordCoinVolume",          "isHintVideoNotify",         "isStickManNotify",
-    "isFromSuperBundleNotify",   "isChallengeNotify",         "isVideoLikeNotify",
-    "isFromRewardNotify",        "isHideStickmanStage",       "isNotificationOn",
-    "isFromRewardNotify",        "isSuperiorBundleUnlocked",  "isWeeklySubscribeUnlocked",
+    "getPassedImageSavePath",   "getImageSavePath",         "getVideoSavePath",
+    "getImageCachePath",        "getDataFilesDir",          "getConfigString",
+    "getDataFilesDir",          "recordMaxLevelCount",      "recordNone3StarPassedLevel",
+    "recordCoinVolume",         "isHintVideoNotify",        "isStickManNotify",
+    "isFromSuperBundleNotify",  "isChallengeNotify",        "isVideoLikeNotify",
+    "isFromRewardNotify",       "isHideStickmanStage",      "isNotificationOn",
+    "isFromRewardNotify",       "isSuperiorBundleUnlocked", "isWeeklySubscribeUnlocked",
     "isWeeklySubscribeUnlocked"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
