@@ -51,9 +51,10 @@ public:
     void StopRedDotAnim();
     void SetChallengeInfo();
 
-private:
-    void ShowNotifiedReward();
+    // Shows the reward a notification launch brought, once per process.
+    static void ShowNotifiedReward();
 
+private:
     std::shared_ptr<Sequence> redDotAnim;
     std::shared_ptr<Sequence> blinkAnim;
     bool listening_ = false;

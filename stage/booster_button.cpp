@@ -4,13 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/c_player_prefs.h"
 #include "data/game_record.h"
+#include "data/user_strategy.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/format/composite_format.h"
 #include "engine/template/field_reader.h"
 #include "engine/ui/text.h"
+#include "framework/dialogs/toast.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
+#include "platform/app_hint_reward_ad.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "stage/stick_upgrade_manager.h"
@@ -18,16 +23,25 @@
 namespace bm {
 
 void BoosterButton::Fields(FieldReader& f) {
-    f("boostText", boostText)("speedText", speedText);
+    f("boostText", boostText)("speedText", speedText)("coinText", coinText);
+    f("upgradeMark", upgradeMark)("upgradeText", upgradeText)("freeText", freeText);
+    f("videoImage", videoImage);
 }
 
 void BoosterButton::Start() {
     Reg& reg = Reg::Get();
     reg.EventDispatcher.AddEventListener(EventName::EVENT_BOOST_SPEED, this,
                                          &BoosterButton::OnBoostEvent);
+    reg.EventDispatcher.AddEventListener(EventName::BOOST_VIDEO_REWARDED, this,
+                                         &BoosterButton::OnVideoReward);
+    reg.EventDispatcher.AddEventListener(EventName::BOOST_VIDEO_LOADED, this,
+                                         &BoosterButton::OnVideoLoaded);
+    reg.EventDispatcher.AddEventListener(EventName::BOOST_VIDEO_CLOSED, this,
+                                         &BoosterButton::OnVideoClosed);
     reg.OnBoostCountDownTrigger.AddListener(this, &BoosterButton::OnBoostCountDownStart);
     listening_ = true;
-    ShowSpeed();
+    if (coinText) coinText->text = Format("{0}", BOOST_COINS);
+    UpdateButton();
 }
 
 void BoosterButton::OnDestroy() {
@@ -36,7 +50,72 @@ void BoosterButton::OnDestroy() {
     Reg& reg = Reg::Get();
     reg.EventDispatcher.RemoveEventListener(EventName::EVENT_BOOST_SPEED, this,
                                             &BoosterButton::OnBoostEvent);
+    reg.EventDispatcher.RemoveEventListener(EventName::BOOST_VIDEO_REWARDED, this,
+                                            &BoosterButton::OnVideoReward);
+    reg.EventDispatcher.RemoveEventListener(EventName::BOOST_VIDEO_LOADED, this,
+                                            &BoosterButton::OnVideoLoaded);
+    reg.EventDispatcher.RemoveEventListener(EventName::BOOST_VIDEO_CLOSED, this,
+                                            &BoosterButton::OnVideoClosed);
     reg.OnBoostCountDownTrigger.RemoveListener(this, &BoosterButton::OnBoostCountDownStart);
+}
+
+void BoosterButton::UpdateButton() {
+    int free = CPlayerPrefs::GetFreeBoostTimes();
+    if (upgradeMark) upgradeMark->SetActive(free > 0);
+    if (upgradeText && free > 0) upgradeText->text = Format("{0}", free);
+    if (freeText) freeText->SetActive(free > 0);
+    if (videoImage) videoImage->SetActive(free <= 0);
+    ShowSpeed();
+}
+
+void BoosterButton::LoadAd() {
+    if (CPlayerPrefs::GetFreeBoostTimes() <= 0) AppHintRewardAd::Boost().LoadAd();
+}
+
+void BoosterButton::OnBoosterClicked() {
+    if (isBoosting) return;
+    double now = Time::realtimeSinceStartup();
+    if (clickLastTime >= 0 && now - clickLastTime < CLICK_TIME_LIMIT) return;
+    clickLastTime = now;
+    if (isFromGuide) {
+        Reg::Get().OnBoostCountDownTrigger.Invoke();
+        Reg::Get().OnGuideDialogClose.Invoke();
+        if (CPlayerPrefs::GetFreeBoostTimes() > 0) {
+            CPlayerPrefs::RemoveFreeBoostTimes();
+            LoadAd();
+        }
+        return;
+    }
+    if (CPlayerPrefs::GetFreeBoostTimes() > 0) {
+        OnBoost(COUNT_DOWN_SECONDS);
+        CPlayerPrefs::RemoveFreeBoostTimes();
+        LoadAd();
+        return;
+    }
+    AppHintRewardAd& ad = AppHintRewardAd::Boost();
+    if (ad.IsLoadedWhenShow()) {
+        ad.ShowAd();
+        isAdClick_ = true;
+        isRewarded = false;
+    } else {
+        Toast::ShowToast("Ads is not available, try again later.");
+    }
+}
+
+void BoosterButton::OnVideoReward(const AppEvent<std::string>&) {
+    if (!isAdClick_) return;
+    isRewarded = true;
+    UserStrategy::RecordVideoAdWatchTimes();
+}
+
+void BoosterButton::OnVideoClosed(const AppEvent<>&) {
+    if (!isAdClick_) return;
+    // The video this button started has ended either way; left set, a later video of the same
+    // placement shown by the flying pig would pay a second boost here.
+    bool rewarded = isRewarded;
+    isAdClick_ = false;
+    isRewarded = false;
+    if (rewarded) OnBoost(COUNT_DOWN_SECONDS);
 }
 
 void BoosterButton::OnBoost(int seconds) {
@@ -70,7 +149,7 @@ void BoosterButton::ShowSpeed() {
 }
 
 void BoosterButton::Update() {
-    ShowSpeed();
+    UpdateButton();
     if (!isBoosting) return;
     countDownTime -= Time::deltaTime();
     if (countDownTime > 0) {

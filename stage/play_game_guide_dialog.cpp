@@ -23,10 +23,10 @@ void PlayGameGuideDialog::Fields(FieldReader& f) {
 void PlayGameGuideDialog::Show() {
     Dialog::Show();
     if (!dialogContainer) return;
-    // In game time, unlike the other stage dialogs; play is not stopped.
     Transform& t = dialogContainer->transform();
     t.SetLocalScale({0, 0, 1});
-    Eased(Tweens::Scale(t, 1, 0.5f), Ease::OutBack);
+    // Real time, so it also shows over a guide that holds game time at 0.
+    Eased(Tweens::Scale(t, 1, 0.5f), Ease::OutBack)->SetUnscaledTime();
 }
 
 void PlayGameGuideDialog::OnPlayButtonClicked() {

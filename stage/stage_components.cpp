@@ -7,12 +7,16 @@
 #include "stage/booster_button.h"
 #include "stage/flappy_surprise.h"
 #include "stage/heart_count_setter.h"
+#include "stage/home_controller_new.h"
 #include "stage/play_game_guide_dialog.h"
 #include "stage/spot_light.h"
 #include "stage/stage_controller.h"
+#include "stage/stage_guide_dialog.h"
+#include "stage/stage_item_upgraded_dialog.h"
 #include "stage/stage_lights_frame_controller.h"
 #include "stage/stage_scene.h"
 #include "stage/stage_upgrade_anim.h"
+#include "stage/stage_upgrade_button.h"
 #include "stage/stage_upgrade_msg.h"
 #include "stage/stick_upgrade_manager.h"
 #include "stage/touch_screen_effects.h"
@@ -25,6 +29,14 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<StageController>("StageController");
     ComponentRegistry::Register<TouchScreenEffects>("TouchScreenEffects");
     ComponentRegistry::Register<BoosterButton>("BoosterButton");
+    MethodBindings::Register<BoosterButton>("BoosterButton", "OnBoosterClicked",
+                                            &BoosterButton::OnBoosterClicked);
+    ComponentRegistry::Register<StageUpgradeButton>("StageUpgradeButton");
+    MethodBindings::Register<StageUpgradeButton>("StageUpgradeButton", "OnUpgradeItemClicked",
+                                                 &StageUpgradeButton::OnUpgradeItemClicked);
+    ComponentRegistry::Register<StageItemUpgradedDialog>("StageItemUpgradedDialog");
+    MethodBindings::Register<StageItemUpgradedDialog>("StageItemUpgradedDialog", "OnButtonClicked",
+                                                      &StageItemUpgradedDialog::OnButtonClicked);
     ComponentRegistry::Register<HeartCountSetter>("HeartCountSetter");
     ComponentRegistry::Register<AdjustHearCountPerTouch>("AdjustHearCountPerTouch");
     ComponentRegistry::Register<StageUpgradeMsg>("StageUpgradeMsg");
@@ -40,6 +52,32 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<PlayGameGuideDialog>("PlayGameGuideDialog");
     MethodBindings::Register<PlayGameGuideDialog>("PlayGameGuideDialog", "OnPlayButtonClicked",
                                                   &PlayGameGuideDialog::OnPlayButtonClicked);
+    ComponentRegistry::Register<WelcomeBackStageDialog>("WelcomeBackStageDialog");
+    MethodBindings::Register<WelcomeBackStageDialog>("WelcomeBackStageDialog", "OnClaimClicked",
+                                                     &WelcomeBackStageDialog::OnClaimClicked);
+    MethodBindings::Register<WelcomeBackStageDialog>("WelcomeBackStageDialog", "OnVideoClicked",
+                                                     &WelcomeBackStageDialog::OnVideoClicked);
+    MethodBindings::Register<WelcomeBackStageDialog>("WelcomeBackStageDialog", "OnCloseClicked",
+                                                     &WelcomeBackStageDialog::OnCloseClicked);
+    ComponentRegistry::Register<StageGuide>("StageGuide");
+    ComponentRegistry::Register<StageGuideDialog>("StageGuideDialog");
+    MethodBindings::Register<StageGuideDialog>("StageGuideDialog", "OnPlayClicked",
+                                               &StageGuideDialog::OnPlayClicked);
+    ComponentRegistry::Register<HomeControllerNew>("HomeControllerNew");
+    using H = HomeControllerNew;
+    const std::pair<const char*, void (H::*)()> homeButtons[] = {
+        {"OnStartClick", &H::OnStartClick},
+        {"OnSettingsClicked", &H::OnSettingsClicked},
+        {"OnBottleShopClicked", &H::OnBottleShopClicked},
+        {"OnInkButtonClicked", &H::OnInkButtonClicked},
+        {"OnStickmanEntryClicked", &H::OnStickmanEntryClicked},
+        {"OnRemoveAdsClicked", &H::OnRemoveAdsClicked},
+        {"OnStageStatusClicked", &H::OnStageStatusClicked},
+        {"OnChallengeClicked", &H::OnChallengeClicked},
+        {"OnHiFiLevelUpClicked", &H::OnHiFiLevelUpClicked},
+    };
+    for (auto& [name, method] : homeButtons)
+        MethodBindings::Register<H>("HomeControllerNew", name, method);
 
     // The home play button lights up while the coins buy no stage upgrade.
     PlayButton::stageUpgrades = []() -> std::optional<PlayButton::AffordableUpgrades> {

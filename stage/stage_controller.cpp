@@ -60,6 +60,10 @@ void StageController::Listen(bool on) {
         {EventName::STAGE_TOUCH_COUNT_REACH_1, &C::OnTouchCountReach},
         {EventName::STAGE_TOUCH_COUNT_UP, &C::OnTouchCheersUp},
         {EventName::STAGE_TOUCH_PER, &C::OnPerTouch},
+        {EventName::STAGE_GUIDE_1_FINISHED, &C::OnGuideVideoFinished},
+        {EventName::STAGE_GUIDE_2_FINISHED, &C::OnSwipeGuideFinished},
+        {EventName::STAGE_GUIDE_ITEM_UPGRADE_FINISHED, &C::OnItemUpgradeGuideFinished},
+        {EventName::STAGE_GUIDE_STICKMAN_UPGRADE_FINISHED, &C::OnStickmanUpgradeGuideFinished},
     };
     for (auto& [name, handler] : table) {
         if (on)

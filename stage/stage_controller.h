@@ -52,6 +52,14 @@ public:
 
     // Income.
     void OnPerTouch(const AppEvent<>& e);
+
+    // The guide chain: each finished step opens the next one.
+    static constexpr float kNextPlayGuideDelay = 10.0f;
+    void OnGuideVideoFinished(const AppEvent<>& e);
+    void OnSwipeGuideFinished(const AppEvent<>& e);
+    void OnItemUpgradeGuideFinished(const AppEvent<>& e);
+    void OnStickmanUpgradeGuideFinished(const AppEvent<>& e);
+    void ShowGuide(int type);
     void AddHearts(int num);
     void AddHeartsPerSecond();
     void OnBoostTrigger(int count);

@@ -40,15 +40,17 @@ protected:
 
 // The registry's folders, then the splash: the game data's start-up (the challenge file, the
 // remote initial ink, the star file, and the reports), the launch routing and the home scene's
-// name; then the home page's questions for a reward launch and for the bundle's daily coins.
+// name; then the stage home's questions: a reward launch, the bundle's and the subscription's
+// daily coins, and the subscription stickman.
 const std::vector<std::string> kStartUpCalls = {
-    "getPassedImageSavePath",  "getImageSavePath",    "getVideoSavePath",
-    "getImageCachePath",       "getDataFilesDir",     "getConfigString",
-    "getDataFilesDir",         "recordMaxLevelCount", "recordNone3StarPassedLevel",
-    "recordCoinVolume",        "isHintVideoNotify",   "isStickManNotify",
-    "isFromSuperBundleNotify", "isChallengeNotify",   "isVideoLikeNotify",
-    "isFromRewardNotify",      "isHideStickmanStage", "isFromRewardNotify",
-    "isSuperiorBundleUnlocked"};
+    "getPassedImageSavePath",   "getImageSavePath",         "getVideoSavePath",
+    "getImageCachePath",        "getDataFilesDir",          "getConfigString",
+    "getDataFilesDir",          "recordMaxLevelCount",      "recordNone3StarPassedLevel",
+    "recordCoinVolume",         "isHintVideoNotify",        "isStickManNotify",
+    "isFromSuperBundleNotify",  "isChallengeNotify",        "isVideoLikeNotify",
+    "isFromRewardNotify",       "isHideStickmanStage",      "isNotificationOn",
+    "isFromRewardNotify",       "isSuperiorBundleUnlocked", "isWeeklySubscribeUnlocked",
+    "isWeeklySubscribeUnlocked"};
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";

@@ -45,7 +45,7 @@ TEST_F(GameFlowE2eTest, ThePlayButtonLeadsIntoTheFirstPlayableLevelWithItsHud) {
     fs::path shot = dir_ / "out.png";
     ASSERT_EQ(Run("--frames 480 --script " + script.string() + " --screenshot " + shot.string()), 0)
         << Output();
-    EXPECT_TRUE(Said("home scene HomeNew does not exist yet; going to Home")) << Output();
+    EXPECT_FALSE(Said("home scene HomeNew does not exist yet")) << Output();
     EXPECT_FALSE(Said("scene not found")) << Output();
     EXPECT_FALSE(Said("template refused")) << Output();
     auto image = Image::Load(shot);

@@ -37,23 +37,22 @@ TEST_F(StartupRoutingTest, EachLaunchEndsOnItsPageOrOnTheLoggedRefusalAndHome) {
         bool rewardHandled;
     };
     const Case cases[] = {
-        {"", "Home", nullptr, false},
+        {"", "HomeNew", nullptr, false},
         {"hint_video", "LevelList", nullptr, false},
         {"stickman", "LevelList", nullptr, false},
-        {"super_bundle", "Home", nullptr, false},
+        {"super_bundle", "HomeNew", nullptr, false},
         {"challenge", "ChallengeList", nullptr, false},
-        {"video_like:0", "Home", nullptr, false},
+        {"video_like:0", "HomeNew", nullptr, false},
         {"video_like:3", "LevelList", nullptr, false},
-        {"reward:coin", "Home", nullptr, true},
+        {"reward:coin", "HomeNew", nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notification);
         ClearLogs();
         Launch(c.notification);
         EXPECT_EQ(Scene(), c.page);
-        if (Scene() == "Home") {
-            EXPECT_TRUE(Logged("home scene HomeNew does not exist yet; going to Home"));
-        }
+        // The stage home exists, so no launch falls back to the classic one.
+        EXPECT_FALSE(Logged("home scene HomeNew does not exist yet"));
         EXPECT_EQ(Logged("scene not found: "), c.refused != nullptr);
         if (c.refused) {
             EXPECT_TRUE(Logged(std::string("scene not found: ") + c.refused));
@@ -89,7 +88,7 @@ TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesH
     // A splash shown again in the same process no longer routes the handled launch.
     ASSERT_TRUE(World::Get().LoadSceneNow("Splash"));
     StepSeconds(1);
-    EXPECT_EQ(Scene(), "Home");
+    EXPECT_EQ(Scene(), "HomeNew");
     EXPECT_FALSE(Logged("reward notification"));
 }
 

@@ -51,7 +51,7 @@ TEST_F(WinRoadTest, FromTheSplashThroughAWinToTheNextLevelAndTheLevelList) {
     EnableRendering();
     ASSERT_TRUE(World::Get().LoadSceneNow("Splash"));
     StepsFor(1.5f);
-    ASSERT_EQ(Scene(), "Home");
+    ASSERT_EQ(Scene(), "HomeNew");
     // The tutorial is behind the player: Play opens level 6 (real id 1).
     GameRecord::SetMaxPassedLevel(5);
     GameRecord::SetCurrentLevel(6);
