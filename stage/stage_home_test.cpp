@@ -102,9 +102,8 @@ TEST_F(StageHomeTest, TheFirstStartHidesTheStageButtonsAndProgressRevealsThem) {
         EXPECT_EQ(Page("BoosterButton")->activeSelf(), c.booster);
         EXPECT_EQ(TextOf(Page("PlayButton/Level")),
                   std::to_string(GameRecord::GetDisplayLevel(GameRecord::CurrentLevel())));
-        // The entries whose dialogs are not part of the game stay hidden.
-        EXPECT_FALSE(Page("ShopButton")->activeSelf());
-        EXPECT_FALSE(Page("RemoveAdButton")->activeSelf());
+        // The cosmetics shop ships; the challenges wait for 60 passed levels.
+        EXPECT_TRUE(Page("ShopButton")->activeSelf());
         EXPECT_FALSE(Page("ChallengeButton")->activeSelf());
     }
 }
