@@ -218,6 +218,10 @@ void HomeController::OnStartGame(const AppEvent<>&) {
 }
 
 void HomeController::OnStartClick() {
+    StartCurrentLevel();
+}
+
+void HomeController::StartCurrentLevel() {
     if (CPlayerPrefs::IsFirstTimePlay()) {
         CPlayerPrefs::SetFirstTimePlay(false);
         Reg::Get().isRecordUserBehavior = true;

@@ -38,6 +38,9 @@ public:
     void OnDestroy() override;
 
     void OnStartClick();
+    // What both home pages' play buttons do: the current level, with the per-run flags cleared
+    // and the home-start counted.
+    static void StartCurrentLevel();
     void OnSettingsClicked();
     void OnBottleShopClicked();
     void OnRemoveAdsClicked();

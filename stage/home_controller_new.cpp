@@ -22,7 +22,6 @@
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
 #include "framework/timer.h"
-#include "platform/analytics_helper.h"
 #include "platform/app_hint_reward_ad.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
@@ -30,7 +29,6 @@
 #include "rewards/float_pig_dialog.h"
 #include "rewards/shop_dialog.h"
 #include "screens/home_controller.h"
-#include "screens/level_flags.h"
 #include "stage/booster_button.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_guide_dialog.h"
@@ -297,15 +295,7 @@ void HomeControllerNew::OnStartGame(const AppEvent<>&) {
 }
 
 void HomeControllerNew::OnStartClick() {
-    if (CPlayerPrefs::IsFirstTimePlay()) {
-        CPlayerPrefs::SetFirstTimePlay(false);
-        Reg::Get().isRecordUserBehavior = true;
-    }
-    SceneNavigator::mIsChallenge = false;
-    ClearLevelFlags();
-    SceneNavigator::GotoLevel(GameRecord::CurrentLevel(), true);
-    UserBehaviorUtil::TrackUserBehavior("home", "tap_start", false);
-    AnalyticsHelper::LogHomeStart();
+    HomeController::StartCurrentLevel();
     StickUpgradeManager* store = StickUpgradeManager::Instance();
     nlohmann::ordered_json params;
     params["level_name"] = GameRecord::GetLevelName(GameRecord::CurrentLevel());

@@ -287,7 +287,8 @@ TEST_F(StageHomeTest, ANewPlayersGuideChainFromTheFirstUpgradesToTheNextPlay) {
     auto* guide = Top<StageGuideDialog>();
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->type(), StageGuideType::ItemUpgrade);
-    EXPECT_EQ(OnDisk(std::string(PrefKeys::IsShowStageUpgradeGuide)), 1);  // offered once, even if left
+    EXPECT_EQ(OnDisk(std::string(PrefKeys::IsShowStageUpgradeGuide)),
+              1);  // offered once, even if left
     EXPECT_EQ(Time::timeScale(), 0);
     EXPECT_TRUE(guide->tipTransform->gameObject()->activeSelf());
     EXPECT_FALSE(guide->playButton->gameObject()->activeSelf());

@@ -124,7 +124,8 @@ TEST_F(GameFlowE2eTest, ANotificationLaunchEndsOnItsPageOrTheLoggedRefusalAndHom
         ASSERT_TRUE(image);
         if (std::string(c.tag).rfind("reward:", 0) == 0) {
             EXPECT_FALSE(Said("has no reward dialog to show")) << Output();
-            EXPECT_FALSE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73)) << "covered by the notice";
+            EXPECT_FALSE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73))
+                << "covered by the notice";
         } else if (c.home) {
             EXPECT_TRUE(Near(image->Pixel(540, 1100), 0x6F, 0xBF, 0x73));
         } else {
