@@ -16,7 +16,7 @@
 
 namespace bm {
 
-class StickUpgradeItem;
+struct StickUpgradeItem;
 
 class Reg {
 public:

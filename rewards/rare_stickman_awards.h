@@ -8,7 +8,7 @@
 
 namespace bm {
 
-class StickUpgradeItem;
+struct StickUpgradeItem;
 
 class RareStickmanAwards {
 public:

@@ -13,7 +13,7 @@
 namespace bm {
 
 class EraserTexure;
-class StickUpgradeItem;
+struct StickUpgradeItem;
 class Text;
 class UiImage;
 
