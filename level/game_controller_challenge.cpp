@@ -174,7 +174,7 @@ void GameController::SlideInChallenge() {
     if (!image) return;
     int h = Screen::height();
     constexpr float kSeconds = 2 * TransitionHelper::PageTransitionDuration;
-    auto slide = [kSeconds](Transform& t, float by) {
+    auto slide = [](Transform& t, float by) {
         Vec3 at = t.localPosition();
         t.SetLocalPosition({at.x, at.y + by, at.z});
         Tweens::LocalMoveY(t, at.y, kSeconds);
