@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "framework/effects/attention_pulse.h"
 #include "framework/events/event_name.h"
+#include "framework/helpers/shown.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
@@ -32,14 +33,6 @@ namespace {
 // Camera-bound canvases draw 100 reference units to a world unit.
 constexpr float kWorldUnit = 100;
 constexpr float kReviveMaskDelay = 1;
-
-template <class C>
-void SetShown(const Weak<C>& part, bool shown) {
-    if (part) part->gameObject()->SetActive(shown);
-}
-void SetShown(const Weak<GameObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
 
 }  // namespace
 

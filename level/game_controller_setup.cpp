@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
+#include "framework/helpers/shown.h"
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
@@ -44,11 +45,6 @@ T* ComponentAt(GameObject* root, std::string_view path) {
 
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Weak<T>& component, bool shown) {
-    if (T* c = component.Get()) c->gameObject()->SetActive(shown);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/dialogs/dialog_pop_in.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
+#include "framework/helpers/shown.h"
 #include "framework/reg.h"
 #include "framework/timer.h"
 #include "platform/app_hint_reward_ad.h"
@@ -23,13 +24,6 @@
 #include "platform/platform_utils.h"
 
 namespace bm {
-namespace {
-
-void SetShown(const Weak<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 void FloatPigDialog::Fields(FieldReader& f) {
     f("rewardImage", rewardImage)("clockImage", clockImage)("videoCoinImage", videoCoinImage);

@@ -22,6 +22,7 @@
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/app_event.h"
 #include "framework/events/event_name.h"
+#include "framework/helpers/shown.h"
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
@@ -41,10 +42,6 @@ namespace {
 
 constexpr const char* kCosmeticsShop = "InkBottlesShopDialog";
 constexpr const char* kBundleOffer = "SuperiorBundleDialog";
-
-void SetShown(const Weak<GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 // The bundle offer is for players who own none of what it sells.
 bool OwnsAnOffer() {
