@@ -3,7 +3,7 @@
 
 The four drawing challenges of the catalogue each hold ten levels in two chapters of five:
 Bridge Builder (1001-1010), Ink Saver (1101-1110), One Line (1201-1210) and Gravity
-(1301-1310). Layouts use the world units and helpers of make_level_scenes.py; each level's hint
+(1301-1310). Layouts use the world units and helpers of level_parts.py; each level's hint
 is the one stroke that solves it, and it must still win when drawn slowly or quickly and a
 tenth of a unit off.
 
@@ -14,8 +14,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_level_scenes import (SCENES, ball, crate, goal, ground, hazard,  # noqa: E402
-                               scene, slab)
+from level_parts import (SCENES, ball, crate, goal, ground, hazard,  # noqa: E402
+                         scene, slab)
 
 LEVELS = {}
 

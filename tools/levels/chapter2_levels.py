@@ -1,0 +1,2 @@
+"""Chapter 2."""
+from level_parts import level, scene  # noqa: F401

@@ -1,0 +1,2 @@
+"""Chapter 3."""
+from level_parts import level, scene  # noqa: F401
