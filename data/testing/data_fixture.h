@@ -1,7 +1,7 @@
 #pragma once
 // The game fixture for game-data tests: the game's own assets, a clock standing still at a
-// chosen instant, the data start-up undone before and after each test, the remote configuration
-// scripted as a text, and the save files' two places.
+// chosen instant, the data start-up and the dialog stack undone before and after each test, the
+// remote configuration scripted as a text, and the save files' two places.
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +12,8 @@
 
 #include "data/game_data_startup.h"
 #include "engine/core/application.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/dialogs/pause_holds.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/time_util.h"
 #include "platform/platform_utils.h"
@@ -34,6 +36,10 @@ protected:
     void TearDown() override {
         GameDataStartup::ResetForTests();
         SceneNavigator::mIsChallenge = false;
+        // A dialog left open outlives its object in the process-wide stack and would hold the
+        // next test's time scale.
+        Dialog::ClearAllDialogs();
+        PauseHolds::ClearForTests();
         GameFixture::TearDown();
     }
 
