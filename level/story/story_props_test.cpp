@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "framework/events/event_name.h"
@@ -87,11 +88,11 @@ TEST_F(StoryPropsTest, TheStickmenOfALevelAllReactToOneWinAndNotBefore) {
 TEST_F(StoryPropsTest, TheSpeakerBeatsUntilTheWinThenFreezesGrayWithItsLightOut) {
     GameObject* speaker = Make("HiFi");
     GameObject* body = Make("Box");
-    auto* boxSprite = body->AddComponent<SpriteRenderer>();
+    auto* boxShape = body->AddComponent<ShapeRenderer>();
     GameObject* big = Make("Big");
     GameObject* light = Make("Light");
     auto* hifi = speaker->AddComponent<HiFi>();
-    hifi->box = boxSprite;
+    hifi->box = boxShape;
     hifi->bigCircle = big;
     hifi->lightTransform = light;
     Steps(1);
@@ -109,8 +110,8 @@ TEST_F(StoryPropsTest, TheSpeakerBeatsUntilTheWinThenFreezesGrayWithItsLightOut)
     Win();
     EXPECT_FALSE(hifi->IsBeating());
     EXPECT_FALSE(light->activeSelf());
-    EXPECT_LT(boxSprite->color.r, 1);
-    EXPECT_EQ(boxSprite->color.r, boxSprite->color.g);
+    EXPECT_LT(boxShape->fillColor.r, 1);
+    EXPECT_EQ(boxShape->fillColor.r, boxShape->fillColor.g);
     Vec3 frozen = big->transform().localScale();
     Vec3 where = speaker->transform().localPosition();
     Steps(20);
