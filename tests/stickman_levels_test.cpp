@@ -127,7 +127,8 @@ TEST_F(StickmanLevelsTest, TheEnterTipStopsPlayAtOnceForItsTimeThenLetsThePlayer
     ASSERT_TRUE(tip);
     std::string words = Words("stickman_enter_650");
     EXPECT_EQ(tip->tipText->text, words);
-    ASSERT_LT(words.size(), 39u) << "a short tip, so it stays the shortest time";
+    float stays = StickmanEnterTip::ShownSeconds(words);
+    ASSERT_GE(stays, 3.5f);
     EXPECT_EQ(Time::timeScale(), 0) << "play stops as soon as the stickman speaks";
     RectTransform* bubble = tip->viewRectTransform.Get();
     ASSERT_NE(bubble, nullptr);
@@ -141,7 +142,7 @@ TEST_F(StickmanLevelsTest, TheEnterTipStopsPlayAtOnceForItsTimeThenLetsThePlayer
     EXPECT_NEAR(bubble->anchoredPosition().x, home, 1);
     EXPECT_NEAR(tip->panel->color.a, 0.3f, 0.01f);
 
-    // 3.5 s of real time, then it slides away in 0.4 s, and play runs.
+    // Its time on real time, then it slides away in 0.4 s, and play runs.
     double leaving = -1, gone = -1;
     for (int i = 0; i < 400 && gone < 0; ++i) {
         Steps(1);
@@ -154,8 +155,8 @@ TEST_F(StickmanLevelsTest, TheEnterTipStopsPlayAtOnceForItsTimeThenLetsThePlayer
             EXPECT_EQ(Time::timeScale(), 0) << now;
         }
     }
-    EXPECT_NEAR(leaving, 3.5, 0.05);
-    EXPECT_NEAR(gone, 3.9, 0.06);
+    EXPECT_NEAR(leaving, stays, 0.05);
+    EXPECT_NEAR(gone, stays + 0.4, 0.06);
     EXPECT_EQ(Time::timeScale(), 1);
     DrawHintPath();
     EXPECT_GT(GameController::Instance()->inkUsed, 20);

@@ -10,11 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
-#include "framework/dialogs/pause_holds.h"
 #include "framework/effects/text_update_anim.h"
 #include "framework/sound/sound_helper.h"
-#include "framework/timer.h"
-#include "level/story/tip_bubble.h"
 
 namespace bm {
 namespace {
@@ -35,8 +32,8 @@ StickmanTip* StickmanTip::ShowTip(const std::string& tip, std::function<void()> 
 }
 
 void StickmanTip::Fields(FieldReader& f) {
-    f("panel", panel)("stickmanImage", stickmanImage)("icons", icons)("tipImage", tipImage)(
-        "tipText", tipText)("viewRectTransform", viewRectTransform)("closeBtn", closeBtn);
+    SpeechTip::Fields(f);
+    f("stickmanImage", stickmanImage)("icons", icons)("tipImage", tipImage)("closeBtn", closeBtn);
 }
 
 void StickmanTip::Show() {
@@ -48,7 +45,7 @@ void StickmanTip::Show() {
     if (UiImage* image = stickmanImage.Get(); image && !icons.empty())
         image->sprite =
             icons[static_cast<size_t>(Random::Range(0, static_cast<int>(icons.size())))];
-    slide_ = SlideTipIn(panel.Get(), viewRectTransform.Get(), kIn, gameObject());
+    SlideIn(kIn);
     slide_->AppendCallback([this] {
         Text* text = tipText.Get();
         auto* typing = text ? text->gameObject()->GetComponent<TextUpdateAnim>() : nullptr;
@@ -57,27 +54,15 @@ void StickmanTip::Show() {
         else
             OnTextTyped();
     });
-    PauseHolds::Hold(this);
 }
 
 void StickmanTip::SetTip(const std::string& tip) {
     if (Text* text = tipText.Get()) text->text = tip;
 }
 
-void StickmanTip::StartAutoDismiss(float seconds) {
-    if (coroutine) StopRoutine(coroutine);
-    coroutine = Timer::ScheduleRealtime(
-        seconds,
-        [this] {
-            coroutine = 0;
-            Close();
-        },
-        this);
-}
-
 void StickmanTip::OnTextTyped() {
     Button* button = closeBtn.Get();
-    if (!button || closing_) return;
+    if (!button || closing()) return;
     auto grow = Tweens::Scale(button->transform(), 1, kButtonGrow);
     grow->SetEase(Ease::OutBack);
     auto appear = Sequence::Create();
@@ -108,28 +93,15 @@ void StickmanTip::OnCloseClicked() {
 }
 
 void StickmanTip::Close() {
-    if (closing_) return;
-    closing_ = true;
-    if (coroutine) StopRoutine(coroutine);
-    coroutine = 0;
-    if (slide_) slide_->Kill();
-    slide_ = SlideTipOut(
-        panel.Get(), viewRectTransform.Get(), kOutRight,
-        [this] {
-            PauseHolds::Release(this);
-            auto callback = std::move(didDissmissAction);
-            didDissmissAction = nullptr;
-            Dialog::Close();
-            if (callback) callback();
-            if (buttonSequence) buttonSequence->Kill();
-            buttonSequence.reset();
-        },
-        gameObject());
+    SlideOut(kOutRight, [this] {
+        if (buttonSequence) buttonSequence->Kill();
+        buttonSequence.reset();
+    });
 }
 
 void StickmanTip::OnDestroy() {
     if (buttonSequence) buttonSequence->Kill();
-    PauseHolds::Release(this);
+    SpeechTip::OnDestroy();
 }
 
 }  // namespace bm

@@ -8,30 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
-#include "engine/core/routine.h"
-#include "framework/dialogs/dialog.h"
+#include "level/story/speech_tip.h"
 
 namespace bm {
 
 class Button;
-class RectTransform;
-class Sequence;
-class Text;
-class UiImage;
 
-class StickmanTip : public Dialog {
+class StickmanTip : public SpeechTip {
 public:
     static constexpr float DefaultAutoDismissDuration = 3.0f;
 
-    Weak<UiImage> panel;
     Weak<UiImage> stickmanImage;
     std::vector<std::string> icons;  // one of them, at random, is the stickman shown
     Weak<UiImage> tipImage;
-    Weak<Text> tipText;  // types itself out with its TextUpdateAnim
-    Weak<RectTransform> viewRectTransform;
     Weak<Button> closeBtn;
-    std::function<void()> didDissmissAction;
 
     // Null when the template is missing.
     static StickmanTip* ShowTip(const std::string& tip, std::function<void()> callback = {});
@@ -41,21 +31,15 @@ public:
     void Close() override;
     void OnDestroy() override;
 
+    // The text types itself out with the TextUpdateAnim beside it.
     void SetTip(const std::string& tip);
-    void SetDissmissCallback(std::function<void()> callback) {
-        didDissmissAction = std::move(callback);
-    }
-    void StartAutoDismiss(float seconds);
     void OnCloseClicked();
 
 private:
     void OnTextTyped();
     void PlayButtonAnim();
 
-    RoutineHandle coroutine = 0;
-    std::shared_ptr<Sequence> slide_;
     std::shared_ptr<Sequence> buttonSequence;
-    bool closing_ = false;
 };
 
 }  // namespace bm

@@ -83,7 +83,7 @@ def speaker(x, y):
                 shape("Box", "Rectangle", [0, 0], [1.3, 1.8], "#9B6FD6"),
                 shape("BigCircle", "Ellipse", [0, -0.4], [0.8, 0.8], "#2E3A3F", 0.08, 2),
                 shape("SmallCircle", "Ellipse", [0, 0.45], [0.44, 0.44], "#2E3A3F", 0.06, 2),
-                {"name": "Light", "transform": {"position": [0.35, 1.35]},
+                {"name": "Light", "transform": {"position": [0.95, 0.6]},
                  "components": [{"type": "SpriteRenderer", "sprite": ART + "music_note",
                                  "size": [0.7, 0.7], "sortingOrder": 3}]}]}
 
@@ -147,7 +147,7 @@ def sleeper():
         ball(-3.0, 5.0),
         ground("Peg", -3.8, 0.9, 0.6),
         ground("Floor", 2.4, -2.0, 6.0),
-    ] + sleeping_stickman(3.6, -1.3), [(-4.4, 1.8), (1.0, -1.1)]))
+    ] + sleeping_stickman(3.6, -1.45), [(-4.4, 1.8), (1.0, -1.1)]))
 
 
 @level(652)
