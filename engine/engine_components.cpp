@@ -10,6 +10,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/template/component_registry.h"
@@ -25,6 +26,7 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
     ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
+    ComponentRegistry::Register<ShapeRenderer>("ShapeRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<AudioSource>("AudioSource");
     ComponentRegistry::Register<FingerFollower>("FingerFollower");

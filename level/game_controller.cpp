@@ -77,6 +77,7 @@ void GameController::Start() {
     SetScenesMask();
     PlatformUtils::RequestNotificationOnLevelStart(currentLevel);
     OnHandledFromNotification();
+    ShowStickmanGuide();
 }
 
 void GameController::Update() {

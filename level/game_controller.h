@@ -167,7 +167,7 @@ public:
     void EraseLines(const AppEvent<GameObject*>& evt);
 
     // Steps of the end of attempt: the camera stops following; the floating offers, the hearts
-    // row, the recording and the story tips do nothing until those are built.
+    // row and the recording do nothing until those are built.
     void StopFlollowing();
     void UpdateHearts();
     void StopFloatHintAnim();
@@ -176,7 +176,13 @@ public:
     void CancleRecord();
     void StartWinScreenshot();
     void HideLevelInfo();
+    // The story tips of stickman levels: the stickman's words on entry (true when shown), the
+    // one-time guide at order 7, and the tip about the next level after a win.
+    bool ShowStickmanEnterTip();
+    void ShowStickmanGuide();
     void ShowNextLevelTip();
+    // The enter tip was shown at this start: the hint guide waits for it.
+    bool isShowArcadeModeDialog = false;
 
     // The HUD canvas and what the set-up binds in it.
     Weak<GameObject> levelUI;

@@ -33,6 +33,9 @@ namespace bm {
 namespace {
 
 constexpr float kEarlyHandAfter = 8;
+// The level-start guide waits this long after a stickman's enter tip (game time, so the tip's
+// own pause comes first).
+constexpr float kHintGuideAfterTip = 2;
 constexpr float kLateHandAfter = 30;
 constexpr float kHandLife = 8;
 constexpr Vec3 kHandOffset{0.15f, 1.0f, 0};
@@ -250,8 +253,11 @@ void GameController::StartLevelOffers() {
     TryShowUserGuide();
     LoadAd();
     PreLoadFloatVideoAds();
+    isShowArcadeModeDialog = ShowStickmanEnterTip();
     if (SceneNavigator::mShowHint)
         ShowHintOfReload();
+    else if (isShowArcadeModeDialog)
+        Invoke(kHintGuideAfterTip, [this] { ShowHintGuide(); });
     else
         ShowHintGuide();
 }

@@ -43,7 +43,12 @@
 #include "level/resize_camera.h"
 #include "level/star_progress_setter.h"
 #include "level/story/hi_fi.h"
+#include "level/story/stickman_enter_tip.h"
+#include "level/story/stickman_guide_anim.h"
+#include "level/story/stickman_guide_dialog.h"
 #include "level/story/stickman_props.h"
+#include "level/story/stickman_tip.h"
+#include "level/story/zzz_fade_loop.h"
 
 namespace bm {
 
@@ -83,6 +88,13 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<StickmanFrighten>("StickmanFrighten");
     ComponentRegistry::Register<StickmanSleeping>("StickmanSleeping");
     ComponentRegistry::Register<HiFi>("HiFi");
+    ComponentRegistry::Register<ZzzFadeLoop>("ZzzFadeLoop");
+    ComponentRegistry::Register<StickmanGuideAnim>("StickmanGuideAnim");
+    ComponentRegistry::Register<StickmanEnterTip>("StickmanEnterTip");
+    ComponentRegistry::Register<StickmanTip>("StickmanTip");
+    ComponentRegistry::Register<StickmanGuideDialog>("StickmanGuideDialog");
+    MethodBindings::Register<StickmanGuideDialog>("StickmanGuideDialog", "OnOKButtonClick",
+                                                  &StickmanGuideDialog::OnOKButtonClick);
     ComponentRegistry::Register<HintButtonAnim>("HintButtonAnim");
     ComponentRegistry::Register<HintGuideHand>("HintGuideHand");
     ComponentRegistry::Register<FloatHintAnim>("FloatHintAnim");

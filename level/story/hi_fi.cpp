@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/core/game_object.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
@@ -70,7 +70,7 @@ void HiFi::OnGameWin(const AppEvent<>&) {
     shake.reset();
     for (auto& loop : loops) loop->Kill();
     loops.clear();
-    if (SpriteRenderer* body = box.Get()) body->color = kGray;
+    if (ShapeRenderer* body = box.Get()) body->fillColor = kGray;
     if (GameObject* light = lightTransform.Get()) light->SetActive(false);
 }
 

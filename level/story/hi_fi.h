@@ -10,14 +10,14 @@
 
 namespace bm {
 
-class SpriteRenderer;
+class ShapeRenderer;
 class Transform;
 class Tween;
 
 class HiFi : public StoryProp {
 public:
-    // The speaker's body; a sprite stands in for a drawn shape.
-    Weak<SpriteRenderer> box;
+    // The speaker's drawn body, grayed on the win.
+    Weak<ShapeRenderer> box;
     Weak<GameObject> bigCircle;
     Weak<GameObject> smallCircle;
     Weak<GameObject> lightTransform;

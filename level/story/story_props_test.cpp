@@ -7,13 +7,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "level/objects/target_star.h"
 #include "level/story/hi_fi.h"
+#include "level/story/stickman_guide_anim.h"
 #include "level/story/stickman_props.h"
+#include "level/story/zzz_fade_loop.h"
 #include "level/testing/level_fixture.h"
 
 namespace bm {
@@ -87,11 +91,11 @@ TEST_F(StoryPropsTest, TheStickmenOfALevelAllReactToOneWinAndNotBefore) {
 TEST_F(StoryPropsTest, TheSpeakerBeatsUntilTheWinThenFreezesGrayWithItsLightOut) {
     GameObject* speaker = Make("HiFi");
     GameObject* body = Make("Box");
-    auto* boxSprite = body->AddComponent<SpriteRenderer>();
+    auto* boxShape = body->AddComponent<ShapeRenderer>();
     GameObject* big = Make("Big");
     GameObject* light = Make("Light");
     auto* hifi = speaker->AddComponent<HiFi>();
-    hifi->box = boxSprite;
+    hifi->box = boxShape;
     hifi->bigCircle = big;
     hifi->lightTransform = light;
     Steps(1);
@@ -109,8 +113,8 @@ TEST_F(StoryPropsTest, TheSpeakerBeatsUntilTheWinThenFreezesGrayWithItsLightOut)
     Win();
     EXPECT_FALSE(hifi->IsBeating());
     EXPECT_FALSE(light->activeSelf());
-    EXPECT_LT(boxSprite->color.r, 1);
-    EXPECT_EQ(boxSprite->color.r, boxSprite->color.g);
+    EXPECT_LT(boxShape->fillColor.r, 1);
+    EXPECT_EQ(boxShape->fillColor.r, boxShape->fillColor.g);
     Vec3 frozen = big->transform().localScale();
     Vec3 where = speaker->transform().localPosition();
     Steps(20);
@@ -147,6 +151,64 @@ TEST_F(StoryPropsTest, TheGoalStarFliesUpOnAScreenCanvasAndTheGoalHides) {
     Steps(1);
     Win();
     EXPECT_TRUE(other->activeSelf());
+}
+
+TEST_F(StoryPropsTest, TheZzzRiseGrowAndFadeInAndOutOverAndOver) {
+    GameObject* zzz = Make("Zzz");
+    zzz->transform().SetPosition({1, 2, 0});
+    auto* sprite = zzz->AddComponent<SpriteRenderer>();
+    zzz->AddComponent<ZzzFadeLoop>();
+    Steps(1);
+    EXPECT_EQ(sprite->color.a, 0) << "unseen at first";
+    StepsFor(0.3f);
+    EXPECT_EQ(sprite->color.a, 0);
+    EXPECT_FLOAT_EQ(zzz->transform().localScale().x, 1);
+    StepsFor(0.44f);  // 0.76 s: nearly faded in, the fade out comes at 0.796 s
+    EXPECT_NEAR(sprite->color.a, 1, 0.05f);
+    EXPECT_GT(zzz->transform().position().y, 2.2f);
+    StepsFor(0.82f);  // 1.58 s: faded out again, risen and grown
+    EXPECT_LT(sprite->color.a, 0.05f);
+    EXPECT_NEAR(zzz->transform().position().y, 3, 0.05f);
+    EXPECT_NEAR(zzz->transform().localScale().x, 2, 0.05f);
+    StepsFor(0.2f);  // the next round starts over from where it began
+    EXPECT_LT(zzz->transform().localScale().x, 1.2f);
+    EXPECT_LT(zzz->transform().position().y, 2.2f);
+    EXPECT_EQ(sprite->color.a, 0);
+}
+
+TEST_F(StoryPropsTest, TheDrawingHintFadesInAndGoesAfterTenSecondsOrAtTheFirstStroke) {
+    auto make = [](const char* name) {
+        GameObject* root = Make(name);
+        GameObject* text = Make("Text");
+        GameObject* image = Make("Image");
+        text->transform().SetParent(&root->transform());
+        image->transform().SetParent(&root->transform());
+        auto* anim = root->AddComponent<StickmanGuideAnim>();
+        anim->guideText = text->AddComponent<Text>();
+        anim->guideImage = image->AddComponent<UiImage>();
+        return anim;
+    };
+    Weak<StickmanGuideAnim> early = make("Early");
+    Steps(1);
+    EXPECT_EQ(early->guideText->color.a, 0);
+    StepsFor(0.3f);
+    Reg::Get().OnStickGuideStop.Invoke();  // a stroke within its first 0.5 s
+    Steps(1);
+    EXPECT_FALSE(early) << "gone before it ever showed";
+
+    Weak<StickmanGuideAnim> hint = make("Hint");
+    Steps(1);
+    Text* text = hint->guideText.Get();
+    UiImage* image = hint->guideImage.Get();
+    StepsFor(1.35f);
+    EXPECT_NEAR(text->color.a, 1, 0.01f);
+    EXPECT_NEAR(image->color.a, 1, 0.01f);
+    StepsFor(10);
+    ASSERT_TRUE(hint);
+    EXPECT_GT(text->color.a, 0.5f) << "still fading out";
+    StepsFor(0.8f);  // 12.1 s after the start
+    EXPECT_FALSE(hint);
+    Reg::Get().OnStickGuideStop.Invoke();  // nothing left listening
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // contact_sheet OUT.png [--assets DIR]: the first frame of every configured level, headless, in
 // one picture of five columns, in play order.
-// contact_sheet --level-pictures [--assets DIR]: each configured level's cell picture, written
-// as Screenshots/{id}.png into the assets folder.
+// contact_sheet --level-pictures [--assets DIR]: each configured and story level's cell picture,
+// written as Screenshots/{id}.png into the assets folder.
 
 #include <cstdio>
 #include <filesystem>
@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     auto ids = bm::LevelChecker::ConfiguredLevels();
+    // The story levels stand in at orders 6 to 10 in the stickman test mode, with their own
+    // pictures.
+    if (pictures)
+        for (int id : bm::LevelChecker::StoryLevels()) ids.push_back(id);
     int status = pictures ? WritePictures(*game.renderer(), ids, assets / "Screenshots")
                           : WriteSheet(*game.renderer(), ids, out);
     game.Stop();

@@ -1,5 +1,6 @@
 #include "tools/level_check/first_frame.h"
 
+#include <optional>
 #include <string>
 
 #include "data/game_record.h"
@@ -10,13 +11,17 @@
 #include "engine/render/render_system.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/navigation/scene_navigator.h"
+#include "tools/level_check/stickman_test_mode.h"
 
 namespace bm {
 
 std::optional<Image> DrawFirstFrame(RenderSystem& renderer, int levelId) {
     std::string scene = SceneNavigator::LevelSceneName(levelId);
     // As a returning player sees it: no limit reminder over the level.
+    std::optional<StickmanTestMode> storyMode;
+    if (StickmanTestMode::IsStoryLevel(levelId)) storyMode.emplace();
     GameRecord::retryLevel = GameRecord::GetOrderById(levelId);
+    StickmanTestMode::SkipTips();
     Dialog::ClearAllDialogs();
     if (!World::Get().SceneExists(scene) || !World::Get().LoadSceneNow(scene)) {
         Log::Warning("no scene " + scene);

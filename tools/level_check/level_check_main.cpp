@@ -1,7 +1,7 @@
 // level_check [--assets DIR] [--verbose|--trace] [LEVEL_ID ...]: plays the solution of every
-// configured level and drawing-challenge level (or of the given ones) headless and lists what fails
-// by level id; --verbose also prints each level's ink and time, --trace the ball's way too. Exit
-// status 1 when anything fails.
+// configured level, drawing-challenge level and story level (or of the given ones) headless and
+// lists what fails by level id; --verbose also prints each level's ink and time, --trace the
+// ball's way too. Exit status 1 when anything fails.
 
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     if (ids.empty()) {
         ids = bm::LevelChecker::ConfiguredLevels();
         for (int id : bm::LevelChecker::ChallengeLevels()) ids.push_back(id);
+        for (int id : bm::LevelChecker::StoryLevels()) ids.push_back(id);
     }
     std::vector<bm::LevelFailure> failures;
     if (verbose) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "data/challenge_infos.h"
@@ -23,6 +24,7 @@
 #include "level/hint/path_creator.h"
 #include "level/hint/path_placer.h"
 #include "level/quillarc_painter.h"
+#include "tools/level_check/stickman_test_mode.h"
 
 namespace bm {
 namespace {
@@ -135,10 +137,21 @@ void CheckContract(const LevelInfo* info, bool challenge, std::vector<std::strin
         if (!object->GetComponent<CircleCollider2D>())
             out.push_back("the ball has no circle collider");
     }
-    size_t goals = GameObject::FindGameObjectsWithTag("Finish").size();
-    GameObject* target = GameObject::Find("Level/Target");
-    if (goals != 1) out.push_back(std::to_string(goals) + " objects tagged Finish, not one");
-    if (!target || target->tag() != "Finish") out.push_back("no goal Level/Target tagged Finish");
+    // The goal is the star, or on a story level the stickman himself.
+    size_t stickmen = GameObject::FindGameObjectsWithTag("FinishStickman").size();
+    GameObject* stickman = GameObject::Find("Level/Stickman");
+    if (stickmen > 0) {
+        if (stickmen != 1 || !GameObject::FindGameObjectsWithTag("Finish").empty())
+            out.push_back("a goal besides the stickman, or more than one stickman");
+        if (!stickman || stickman->tag() != "FinishStickman")
+            out.push_back("no stickman goal Level/Stickman tagged FinishStickman");
+    } else {
+        size_t goals = GameObject::FindGameObjectsWithTag("Finish").size();
+        GameObject* target = GameObject::Find("Level/Target");
+        if (goals != 1) out.push_back(std::to_string(goals) + " objects tagged Finish, not one");
+        if (!target || target->tag() != "Finish")
+            out.push_back("no goal Level/Target tagged Finish");
+    }
     GameObject* painter = GameObject::Find("Painter");
     if (!painter || !painter->GetComponent<QuillarcPainter>())
         out.push_back("no Painter with a QuillarcPainter");
@@ -173,6 +186,10 @@ std::vector<int> LevelChecker::ChallengeLevels() {
     return ids;
 }
 
+std::vector<int> LevelChecker::StoryLevels() {
+    return StickmanTestMode::StoryLevels();
+}
+
 std::vector<Vec2> LevelChecker::HintStroke(int levelId, std::string& error) {
     (void)levelId;
     const PathCreator* path = HintPath();
@@ -191,10 +208,11 @@ std::vector<Vec2> LevelChecker::HintStroke(int levelId, std::string& error) {
 
 namespace {
 
-// Loads the level as a returning player opens it: no limit reminder or hard-level banner stops
-// the clock.
+// Loads the level as a returning player opens it: no limit reminder, hard-level banner or
+// stickman tip stops the clock.
 bool Open(int levelId) {
     GameRecord::retryLevel = GameRecord::GetOrderById(levelId);
+    StickmanTestMode::SkipTips();
     Dialog::ClearAllDialogs();
     Input::Reset();
     Time::SetTimeScale(1);
@@ -295,9 +313,11 @@ std::vector<LevelChecker::StrokeVariant> LevelChecker::Variants() {
 std::vector<std::string> LevelChecker::Check(int levelId, LevelRun* run) {
     std::vector<std::string> out;
     std::string scene = SceneNavigator::LevelSceneName(levelId);
+    std::optional<StickmanTestMode> storyMode;
+    if (StickmanTestMode::IsStoryLevel(levelId)) storyMode.emplace();
     const auto& order = GameRecord::LevelOrder();
     const LevelInfo* info = nullptr;
-    if (std::find(order.begin(), order.end(), levelId) != order.end())
+    if (storyMode || std::find(order.begin(), order.end(), levelId) != order.end())
         info = GameRecord::GetLevelInfo(GameRecord::GetOrderById(levelId));
     if (!World::Get().SceneExists(scene)) return {"no scene " + scene};
 

@@ -46,6 +46,9 @@ public:
     // The levels of the drawing challenges, challenge after challenge. They have no entry in
     // the play list and no stars: their solution only has to win.
     static std::vector<int> ChallengeLevels();
+    // The stickman story levels, played at orders 6 to 10 only in the stickman test mode; the
+    // checker turns that mode on while it checks one of them.
+    static std::vector<int> StoryLevels();
 
     // Needs a running headless world with the game data started and the level components
     // registered. Loads the level's scene and checks it; wakes it with a tap, which must not

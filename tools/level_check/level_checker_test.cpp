@@ -49,6 +49,19 @@ TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
 }
 
+// The story levels play only in the stickman test mode, which the checker turns on for them
+// alone: the levels around them keep their own orders.
+TEST_F(LevelCheckerTest, EveryStoryLevelIsWonByItsHintAndRepeatsNoOtherLevel) {
+    PlayGameAssets(SourceDir() / "assets");
+    std::vector<int> ids = LevelChecker::StoryLevels();
+    EXPECT_EQ(ids, (std::vector<int>{650, 651, 652, 653, 654}));
+    std::vector<int> all = LevelChecker::ConfiguredLevels();
+    all.insert(all.end(), ids.begin(), ids.end());
+    auto failures = LevelChecker::CheckAll(all);
+    EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
+    EXPECT_EQ(GameRecord::GetRealLevelId(6), 1) << "the test mode is off again";
+}
+
 TEST_F(LevelCheckerTest, EveryDrawingChallengeLevelIsWonByItsHintAndRepeatsNoOtherLevel) {
     PlayGameAssets(SourceDir() / "assets");
     std::vector<int> ids = LevelChecker::ChallengeLevels();
