@@ -364,6 +364,8 @@ public:
 private:
     // Recording is asked for and possible now.
     static bool RecordingAllowed();
+    // The bar's switch: the player's choice for this run, shown and announced.
+    void SwitchRecording(bool on);
     // Discards a recording this scene started, whatever the switch says (leaving the scene).
     void DropOwnRecording();
     bool startedRecording_ = false;

@@ -51,21 +51,20 @@ bool GameController::RecordingAllowed() {
 }
 
 void GameController::onRecordOffClick() {
-    SoundHelper::Button();
-    Reg::Get().videoRecordStatus = true;
-    SetShown(recordOn, true);
-    SetShown(recordOff, false);
-    PlatformUtils::showToastAndroid("Turn on Video Recording");
-    UserBehaviorUtil::TrackUserBehavior("game", "record_on", true);
+    SwitchRecording(true);
 }
 
 void GameController::onRecordOnClick() {
+    SwitchRecording(false);
+}
+
+void GameController::SwitchRecording(bool on) {
     SoundHelper::Button();
-    Reg::Get().videoRecordStatus = false;
-    SetShown(recordOff, true);
-    SetShown(recordOn, false);
-    PlatformUtils::showToastAndroid("Turn off Video Recording");
-    UserBehaviorUtil::TrackUserBehavior("game", "record_off", true);
+    Reg::Get().videoRecordStatus = on;
+    SetShown(recordOn, on);
+    SetShown(recordOff, !on);
+    PlatformUtils::showToastAndroid(on ? "Turn on Video Recording" : "Turn off Video Recording");
+    UserBehaviorUtil::TrackUserBehavior("game", on ? "record_on" : "record_off", true);
 }
 
 void GameController::StartRecord(const AppEvent<>&) {
