@@ -188,6 +188,11 @@ TEST_F(LevelRecordingTest, AStopFromTheAndroidSideKeepsTheVideo) {
     EXPECT_NEAR(probed->seconds, 1.2, 0.2) << "the paused second is not in it";
     EXPECT_FALSE(Reg::Get().videoRecordStatus);
     EXPECT_TRUE(GameController::Instance()->recordFinished);
+    // The scene has had its recording: later strokes record nothing, even switched on.
+    Reg::Get().videoRecordStatus = true;
+    Scribble();
+    EXPECT_FALSE(recorder->IsRecording());
+    Reg::Get().videoRecordStatus = false;
 
     // With the switch off the Android side's controls leave a running recorder alone.
     RecordConfig config;
