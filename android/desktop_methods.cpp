@@ -216,14 +216,15 @@ void DesktopSide::Install() {
         if (InsideDataDir(file)) std::filesystem::remove(file, ec);
         return kNone;
     });
+    // Only the recorder's working files: the kept video beside them is the player's.
     On(A, "clearVideoCacheFile", [this](const JavaArgs&) {
         std::error_code ec;
-        for (auto& e : std::filesystem::directory_iterator(Folder("videos"), ec))
+        for (auto& e : std::filesystem::directory_iterator(Folder("videos/recorder"), ec))
             if (e.is_regular_file()) std::filesystem::remove(e.path(), ec);
         return kNone;
     });
-    // No gameplay recorder on the desktop yet.
-    On(A, "isEnableRecord", [](const JavaArgs&) -> JavaValue { return false; });
+    // The engine's recorder works on the desktop.
+    On(A, "isEnableRecord", [](const JavaArgs&) -> JavaValue { return true; });
     On(A, "getTopPlayList", [](const JavaArgs&) -> JavaValue { return std::string("[]"); });
     On(A, "recordVideoViewCount", [](const JavaArgs&) { return kNone; });
     On(A, "shareApp", [this](const JavaArgs&) {

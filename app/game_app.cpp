@@ -30,6 +30,7 @@
 #include "engine/template/template.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
+#include "engine/video/gameplay_recorder.h"
 
 namespace bm {
 namespace {
@@ -266,6 +267,8 @@ int RunGame(const Options& o) {
         }
         World::Get().AddSystem<UiSystem>()->AttachRenderer(*renderer);
         World::Get().AddSystem<TweenSystem>();
+        // Last, so that it reads each frame once everything is drawn.
+        GameplayRecorder* recorder = World::Get().AddSystem<GameplayRecorder>(renderer);
         EventPump pump(*target);
         FrameLog frameLog;
 
@@ -296,7 +299,7 @@ int RunGame(const Options& o) {
             bool last_frame = quitAfter || (o.frames && frame >= *o.frames) ||
                               (o.seconds && Time::unscaledTime() + dt >= *o.seconds - 1e-9);
             bool draw = !o.headless || o.renderEveryFrame || !shots.empty() ||
-                        (last_frame && !o.screenshot.empty());
+                        (last_frame && !o.screenshot.empty()) || recorder->WantsFrames();
             Input::BeginFrame();
             World::Get().Tick(dt, draw);
             for (auto& shot : shots) SaveScreenshot(*renderer, shot);
@@ -325,6 +328,8 @@ int RunGame(const Options& o) {
             if (renderer->framesDrawn() == 0) renderer->Render();
             if (!SaveScreenshot(*renderer, o.screenshot)) exitCode = 1;
         }
+        // A recording already stopped still reaches its place; a running one goes with the scene.
+        recorder->WaitForEncoder();
         PlayerPrefs::Save();
         HttpDownload::CancelAll();
         World::Get().Reset();

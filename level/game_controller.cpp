@@ -86,6 +86,7 @@ void GameController::Update() {
 }
 
 void GameController::OnDestroy() {
+    DropOwnRecording();
     StopHintOffers();
     RemoveListeners();
     rigid2Line.clear();
@@ -167,6 +168,7 @@ void GameController::AddListeners() {
     bus.AddEventListener(EventName::EVENT_ADD_LINE, this, &GameController::OnAddLine);
     bus.AddEventListener(EventName::EVENT_CHANGE_GRAVITY_SCALE, this,
                          &GameController::OnGravityScaleChange);
+    bus.AddEventListener(EventName::EVENT_START_RECORD, this, &GameController::StartRecord);
     reg.OnHintCost.AddListener(this, &GameController::OnHintCost);
     reg.OnLevelStartPainting.AddListener(this, &GameController::OnLevelStartPainting);
     reg.OnBallSpriteChanged.AddListener(this, &GameController::UpdateBall);
@@ -195,6 +197,7 @@ void GameController::RemoveListeners() {
     bus.RemoveEventListener(EventName::EVENT_ADD_LINE, this, &GameController::OnAddLine);
     bus.RemoveEventListener(EventName::EVENT_CHANGE_GRAVITY_SCALE, this,
                             &GameController::OnGravityScaleChange);
+    bus.RemoveEventListener(EventName::EVENT_START_RECORD, this, &GameController::StartRecord);
     reg.OnHintCost.RemoveListener(this, &GameController::OnHintCost);
     reg.OnLevelStartPainting.RemoveListener(this, &GameController::OnLevelStartPainting);
     reg.OnBallSpriteChanged.RemoveListener(this, &GameController::UpdateBall);

@@ -166,14 +166,12 @@ public:
     void EraseLines();
     void EraseLines(const AppEvent<GameObject*>& evt);
 
-    // Steps of the end of attempt: the camera stops following; the floating offers, the hearts
-    // row and the recording do nothing until those are built.
+    // Steps of the end of attempt: the camera stops following, the floating offers go, the
+    // hearts row updates.
     void StopFlollowing();
     void UpdateHearts();
     void StopFloatHintAnim();
     void HideFloatReward();
-    void StopRecord();
-    void CancleRecord();
     void StartWinScreenshot();
     void HideLevelInfo();
     // The story tips of stickman levels: the stickman's words on entry (true when shown), the
@@ -352,7 +350,32 @@ public:
     void AddSceneSkin();
     void UpdateStar();
 
+    // Gameplay recording: the switch on the bar, the first stroke of an attempt starts a video of
+    // the level, the end of the attempt (or 60 s) keeps it, restarts and leaving discard it.
+    void StartRecord(const AppEvent<>& evt);
+    void StopRecord();
+    void CancleRecord();
+    // The recorder's finished file (empty: nothing kept). Also reached when the controller is
+    // gone, through a handle that then reads as null.
+    void OnReplay(const std::string& path);
+    static void OnReplayAfter(const Weak<GameController>& controller, const std::string& path);
+    Routine StopRecordDelayTask(float seconds);
+    void StopRecordTask();
+    void DestroyRecordCoroutine();
+    void onRecordOnClick();
+    void onRecordOffClick();
+    // The recording size for a screen: a third above 1080 pixels wide, else half.
+    static void RecordSize(int screenWidth, int screenHeight, int& width, int& height);
+
 private:
+    // Recording is asked for and possible now.
+    static bool RecordingAllowed();
+    // The bar's switch: the player's choice for this run, shown and announced.
+    void SwitchRecording(bool on);
+    // Discards a recording this scene started, whatever the switch says (leaving the scene).
+    void DropOwnRecording();
+    bool startedRecording_ = false;
+
     // The level from the scene name and the configuration, and its limits on the HUD.
     void ReadLevel();
     void ApplyLimits();

@@ -32,9 +32,8 @@
 namespace bm {
 namespace {
 
-// Entries whose targets the game does not ship yet stay hidden rather than dead: gameplay
-// recording, and whatever the free-coins button is to offer in a level.
-constexpr bool kRecordingShips = false;
+// Entries whose targets the game does not ship yet stay hidden rather than dead: whatever the
+// free-coins button is to offer in a level.
 constexpr bool kFreeCoinsButtonShips = false;
 
 template <class T>
@@ -86,13 +85,13 @@ void GameController::SetupUIElements() {
         OnInkDidChange();
     }
 
-    recordOff = ComponentAt<Button>(bar, "RecordOffButton");
-    recordOn = ComponentAt<Button>(bar, "RecordButton");
+    recordOff = bind("RecordOffButton", &GameController::onRecordOffClick);
+    recordOn = bind("RecordButton", &GameController::onRecordOnClick);
     if (tutorial) {
         SetShown(recordOn, false);
         SetShown(recordOff, false);
         SetShown(inBar("InkButton"), false);
-    } else if (UserStrategy::ShouldShowCommunity() && kRecordingShips) {
+    } else if (UserStrategy::ShouldShowCommunity()) {
         SetShown(recordOn, Reg::Get().videoRecordStatus);
         SetShown(recordOff, !Reg::Get().videoRecordStatus);
     } else {

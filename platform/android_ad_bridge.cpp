@@ -4,6 +4,7 @@
 
 #include "android/java_classes.h"
 #include "engine/core/log.h"
+#include "engine/video/gameplay_recorder.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "platform/app_hint_reward_ad.h"
@@ -72,16 +73,22 @@ void AndroidAdBridge::Run(const std::map<int, Action>& actions, const char* mess
     action();
 }
 
-// The gameplay recorder takes these once it exists; with recording switched off they do nothing
-// whatever the recorder is doing.
+// With recording switched off these do nothing, whatever the recorder is doing. A stop hands the
+// file to the level as its own stop does.
 void AndroidAdBridge::PauseRecord() {
-    if (!Reg::Get().videoRecordStatus) return;
+    GameplayRecorder* recorder = GameplayRecorder::Instance();
+    if (!Reg::Get().videoRecordStatus || !recorder || !recorder->IsRecording()) return;
+    recorder->PauseRecording();
 }
 void AndroidAdBridge::ResumeRecord() {
-    if (!Reg::Get().videoRecordStatus) return;
+    GameplayRecorder* recorder = GameplayRecorder::Instance();
+    if (!Reg::Get().videoRecordStatus || !recorder || !recorder->IsPaused()) return;
+    recorder->ResumeRecording();
 }
 void AndroidAdBridge::StopRecord() {
-    if (!Reg::Get().videoRecordStatus) return;
+    GameplayRecorder* recorder = GameplayRecorder::Instance();
+    if (!Reg::Get().videoRecordStatus || !recorder || !recorder->IsRecording()) return;
+    recorder->StopRecording();
 }
 
 void AndroidAdBridge::OnReUpdate() {

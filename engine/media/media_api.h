@@ -1,7 +1,8 @@
 #pragma once
-// The plain C face of the media module (libbm_media.so): video decoding on FFmpeg and downloads
-// on libcurl, which pull in most of the program's shared libraries. The engine loads the module
-// only when a video or a download is first wanted; nothing of the engine crosses this line.
+// The plain C face of the media module (libbm_media.so): video decoding and gameplay encoding on
+// FFmpeg and downloads on libcurl, which pull in most of the program's shared libraries. The engine
+// loads the module only when a video or a download is first wanted; nothing of the engine crosses
+// this line.
 
 extern "C" {
 
@@ -20,13 +21,26 @@ struct BmMediaApi {
     // reached the file, else 0 with the reason in error.
     int (*download)(const char* url, const char* file, const char* protocols,
                     int (*abort)(void* context), void* context, char* error, int errorSize);
+    // An H.264 MP4 written to file (the container is MP4 whatever the name ends in), width x
+    // height at frameRate; bitRate and keyFrameInterval 0 take the encoder's defaults. Null with
+    // the reason in error.
+    void* (*encoderOpen)(const char* file, int width, int height, int frameRate, int bitRate,
+                         int keyFrameInterval, char* error, int errorSize);
+    // One picture of BGRA rows (any size, scaled to the video's) shown from frame index pts on;
+    // a null picture repeats the last one.
+    int (*encoderFrame)(void* encoder, const unsigned char* bgra, int width, int height, int stride,
+                        long pts, char* error, int errorSize);
+    // Flushes and closes the file; 1 when it is a whole video. Frees the encoder either way.
+    int (*encoderFinish)(void* encoder, char* error, int errorSize);
+    // Frees the encoder and leaves the file as it is (the caller removes it).
+    void (*encoderAbort)(void* encoder);
 };
 
 typedef const BmMediaApi* (*BmMediaEntry)();
 }
 
 namespace bm {
-constexpr int kMediaApiVersion = 1;
+constexpr int kMediaApiVersion = 2;
 constexpr const char* kMediaEntryName = "bm_media_api";
 constexpr const char* kMediaModuleFile = "libbm_media.so";
 }  // namespace bm

@@ -4,7 +4,9 @@
 
 extern "C" __attribute__((visibility("default"))) const BmMediaApi* bm_media_api() {
     static const BmMediaApi api{
-        bm::kMediaApiVersion, bm::media::VideoOpen,  bm::media::VideoInfo, bm::media::VideoFrameAt,
-        bm::media::VideoSeek, bm::media::VideoClose, bm::media::Download};
+        bm::kMediaApiVersion,     bm::media::VideoOpen,   bm::media::VideoInfo,
+        bm::media::VideoFrameAt,  bm::media::VideoSeek,   bm::media::VideoClose,
+        bm::media::Download,      bm::media::EncoderOpen, bm::media::EncoderFrame,
+        bm::media::EncoderFinish, bm::media::EncoderAbort};
     return &api;
 }

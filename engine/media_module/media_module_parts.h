@@ -21,5 +21,11 @@ void VideoSeek(void* video, double seconds);
 void VideoClose(void* video);
 int Download(const char* url, const char* file, const char* protocols, int (*abort)(void*),
              void* context, char* error, int errorSize);
+void* EncoderOpen(const char* file, int width, int height, int frameRate, int bitRate,
+                  int keyFrameInterval, char* error, int errorSize);
+int EncoderFrame(void* encoder, const unsigned char* bgra, int width, int height, int stride,
+                 long pts, char* error, int errorSize);
+int EncoderFinish(void* encoder, char* error, int errorSize);
+void EncoderAbort(void* encoder);
 
 }  // namespace bm::media

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -106,6 +107,23 @@ void RenderSystem::Render() {
     shownInput_ = Input::eventCount();
     shownAny_ = true;
     ++framesDrawn_;
+}
+
+RenderSystem::Area RenderSystem::ShownArea() const {
+    DrawList::Placement at = shownAt_;
+    if (!shownAny_) {
+        at.width = Screen::width();
+        at.height = Screen::height();
+    }
+    return {at.x, at.y, static_cast<int>(std::lround(static_cast<float>(at.width) * at.scale)),
+            static_cast<int>(std::lround(static_cast<float>(at.height) * at.scale))};
+}
+
+bool RenderSystem::ReadShown(std::uint8_t* pixels, int stride) const {
+    Area area = ShownArea();
+    SDL_Rect rect{area.x, area.y, area.width, area.height};
+    return area.width > 0 && area.height > 0 &&
+           SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_ARGB8888, pixels, stride) == 0;
 }
 
 std::optional<Image> RenderSystem::Capture() {

@@ -4,6 +4,7 @@
 // recorded first; a frame equal to the one on screen is not drawn again. Also captures the frame
 // into an image at the reference size, whatever size the window shows it at.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +54,15 @@ public:
     void AddDirectOverlay(std::function<void(SDL_Renderer*)> draw) {
         directOverlays_.push_back(std::move(draw));
     }
+
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Where the last drawn frame stands on the target, in target pixels.
+    Area ShownArea() const;
+    // That frame as it is on the target, as BGRA rows stride bytes apart; false when SDL cannot
+    // read it. Right after Render, before the target is presented.
+    bool ReadShown(std::uint8_t* pixels, int stride) const;
 
     SDL_Renderer* sdl() const { return renderer_; }
     TextureCache& textures() { return textures_; }
