@@ -22,6 +22,7 @@
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/path_placer.h"
+#include "level/objects/portal.h"
 #include "level/quillarc_painter.h"
 
 namespace bm {
@@ -137,8 +138,16 @@ void CheckContract(const LevelInfo* info, bool challenge, std::vector<std::strin
     }
     size_t goals = GameObject::FindGameObjectsWithTag("Finish").size();
     GameObject* target = GameObject::Find("Level/Target");
-    if (goals != 1) out.push_back(std::to_string(goals) + " objects tagged Finish, not one");
-    if (!target || target->tag() != "Finish") out.push_back("no goal Level/Target tagged Finish");
+    GameObject* portal = GameObject::Find("Level/Portal");
+    if (challenge && portal && portal->GetComponent<Portal>()) {
+        // A challenge level ends at its portal; its star comes in with the challenge's intro.
+        if (goals != 0)
+            out.push_back(std::to_string(goals) + " objects tagged Finish beside the portal");
+    } else {
+        if (goals != 1) out.push_back(std::to_string(goals) + " objects tagged Finish, not one");
+        if (!target || target->tag() != "Finish")
+            out.push_back("no goal Level/Target tagged Finish");
+    }
     GameObject* painter = GameObject::Find("Painter");
     if (!painter || !painter->GetComponent<QuillarcPainter>())
         out.push_back("no Painter with a QuillarcPainter");
