@@ -102,6 +102,19 @@ protected:
         StepsFor(1.1f);
     }
     void Press(const float (&at)[2]) { TapPixel(at[0], at[1]); }
+    // The Bridge Builder level at this place, greeted and left alone: its portal.
+    GameObject* EnterAtPortal(int order) {
+        Enter(kBridgeBuilder, order, 3);
+        while (Dialog::TryCloseDialog()) Steps(1);
+        return GameObject::Find("Level/Portal");
+    }
+    // The level's own solution drawn, then play until the attempt ends.
+    std::vector<bool> DrawTheHintToTheEnd() {
+        outcomes.clear();
+        DrawHintPath();
+        for (int i = 0; i < 800 && outcomes.empty(); ++i) Steps(1);
+        return outcomes;
+    }
     std::vector<std::vector<std::string>> Reports(const char* method = "sendEvents") {
         std::vector<std::vector<std::string>> out;
         for (auto& call : CallsOf(method))
@@ -392,11 +405,9 @@ TEST_F(ChallengeScreensTest, TheFirstChallengeShowsItsPlaceInTheChapterAndCaught
 // player's line takes the ball into it.
 TEST_F(ChallengeScreensTest, TheBallComesInThroughAPortalAndTheDrawnHintEndsInTheLevelsPortal) {
     StartGame();
-    Enter(kBridgeBuilder, 2, 3);
-    while (Dialog::TryCloseDialog()) Steps(1);
-    GameController& controller = *GameController::Instance();
-    GameObject* portal = GameObject::Find("Level/Portal");
+    GameObject* portal = EnterAtPortal(2);
     ASSERT_NE(portal, nullptr);
+    GameController& controller = *GameController::Instance();
     const Vec3 at = portal->transform().position();
     Transform& ball = Ball::Instance()->transform();
     const Vec3 rest = ball.localPosition();
@@ -427,10 +438,7 @@ TEST_F(ChallengeScreensTest, TheBallComesInThroughAPortalAndTheDrawnHintEndsInTh
     EXPECT_EQ(GameObject::Find("Level/Target"), nullptr);
     EXPECT_EQ(portal->transform().position(), at);
 
-    outcomes.clear();
-    DrawHintPath();
-    for (int i = 0; i < 800 && outcomes.empty(); ++i) Steps(1);
-    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(DrawTheHintToTheEnd(), std::vector<bool>{true});
     EXPECT_TRUE(portal->GetComponent<Portal>()->jump) << "the level ended in its portal";
 }
 
@@ -438,11 +446,9 @@ TEST_F(ChallengeScreensTest, TheBallComesInThroughAPortalAndTheDrawnHintEndsInTh
 // out of play, and the chapter's float reward hangs at the star.
 TEST_F(ChallengeScreensTest, AChaptersLastLevelKeepsTheStarWhereThePortalWas) {
     StartGame();
-    Enter(kBridgeBuilder, 5, 3);
-    while (Dialog::TryCloseDialog()) Steps(1);
-    GameController& controller = *GameController::Instance();
-    GameObject* portal = GameObject::Find("Level/Portal");
+    GameObject* portal = EnterAtPortal(5);
     ASSERT_NE(portal, nullptr);
+    GameController& controller = *GameController::Instance();
     GameObject* star = GameObject::Find("Level/Target");
     ASSERT_NE(star, nullptr);
     EXPECT_GT(portal->transform().position().x, 1000) << "out of play";
@@ -457,10 +463,7 @@ TEST_F(ChallengeScreensTest, AChaptersLastLevelKeepsTheStarWhereThePortalWas) {
     EXPECT_EQ(star->transform().localScale(), (Vec3{1, 1, 1}));
     EXPECT_EQ(Ball::Instance()->transform().localScale(), (Vec3{1, 1, 1}));
 
-    outcomes.clear();
-    DrawHintPath();
-    for (int i = 0; i < 800 && outcomes.empty(); ++i) Steps(1);
-    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(DrawTheHintToTheEnd(), std::vector<bool>{true});
     EXPECT_FALSE(portal->GetComponent<Portal>()->jump);
 }
 
