@@ -2,7 +2,6 @@
 // swallowed by it, and the ball drops in out of a portal of its own.
 #include "data/challenge_infos.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/template/template.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
