@@ -1,5 +1,7 @@
 #include "data/scene_skin_observers.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -59,9 +61,16 @@ void SceneSkinBgObserver::ApplyBg() {
         if (!backdrop) return;
         backdrop->SetName(kBackdropName);
     }
+    // Ten above the background it lies on, in its layer: an order of 10 in the level's own
+    // layer would cover the level.
     if (auto* sprite = backdrop->GetComponent<SpriteRenderer>()) {
-        sprite->sortingOrder = 10;
-        sprite->drawMode = SpriteDrawMode::Sliced;
+        sprite->sortingLayerName = renderer->sortingLayerName;
+        sprite->sortingOrder = renderer->sortingOrder + kBackdropOrder;
+        // Sliced without a border is the same whole stretched picture; drawn plain it is one
+        // blit, where the software renderer's two triangles misplace a screen-sized texture.
+        bool bordered = std::any_of(sprite->border.begin(), sprite->border.end(),
+                                    [](float b) { return b > 0; });
+        sprite->drawMode = bordered ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple;
         sprite->sprite = manager->CurrentBgSprite();
         sprite->size = BackdropSize();
     }

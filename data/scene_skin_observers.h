@@ -23,6 +23,7 @@ public:
     static constexpr const char* kBackgroundTemplate = "Prefabs/Background";
     // The backdrop made for the sky and candy themes, beneath this object.
     static constexpr const char* kBackdropName = "Background(Clone)";
+    static constexpr int kBackdropOrder = 10;
 
     Weak<SpriteRenderer> spriteRenderer;
 

@@ -94,7 +94,8 @@ TEST_F(SceneSkinTest, SelectingAThemeRedressesTheSceneAndStoresIt) {
     auto* sprite = backdrop->GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->sprite, "Images/Theme/ic_theme_sky_bg");
     EXPECT_EQ(sprite->sortingOrder, 10);
-    EXPECT_EQ(sprite->drawMode, SpriteDrawMode::Sliced);
+    // The backdrop template has no border: the picture is stretched whole.
+    EXPECT_EQ(sprite->drawMode, SpriteDrawMode::Simple);
 
     Manager().SelectSkin(S::Candy, false);
     EXPECT_EQ(Backdrop(), backdrop);

@@ -29,6 +29,7 @@ class FloatHintProgressAnim;
 class HintButtonAnim;
 class CameraSmoothlyMove;
 class PathPlacer;
+class Portal;
 class FloatVideoAd;
 class GameObject;
 class QuillarcPainter;
@@ -312,6 +313,10 @@ public:
     void SetupChallengeFloatReward();
     // The star trembles, then (but on a chapter's last level) flies into the portal and goes.
     void StarEscapeAnim(GameObject* star, GameObject* portal);
+    // The level's star comes in beside the portal (onto it on a chapter's last level, which
+    // then ends at the star); the ball, hidden, comes in through a portal above its place.
+    void PlayPortalIntro(GameObject* portal);
+    void BallInAnim(GameObject* ball, Vec3 ballScale, Portal* portal, Transform* level);
     // The level comes down from above while the screenshot of the page left slides away.
     void SlideInChallenge();
     // The "+5" of a caught coin over the HUD.

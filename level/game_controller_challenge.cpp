@@ -34,6 +34,7 @@
 #include "level/ball.h"
 #include "level/game_controller.h"
 #include "level/hud/heart_progress.h"
+#include "level/objects/portal.h"
 #include "level/quillarc_painter.h"
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
@@ -116,6 +117,11 @@ void GameController::SetUpChallengeUIElement() {
                          std::to_string(challenges.GetCurrentChapter()) + "/" +
                          std::to_string(challenges.currentChallenge->GetChapterCount());
         title->SetActive(true);
+    }
+    GameObject* portal = GameObject::Find("Level/Portal");
+    if (portal && portal->GetComponent<Portal>()) {
+        PlayPortalIntro(portal);
+        SetupChallengeProgress(bar ? &bar->transform() : nullptr);
     }
     if (challenges.IsCurrentLevelChapterLast()) SetupChallengeFloatReward();
 }

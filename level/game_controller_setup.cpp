@@ -68,6 +68,8 @@ void GameController::SetupUIElements() {
 
     if (!backgroundPrefab.empty()) {
         background = Templates::Instantiate(backgroundPrefab);
+        // The slide-ins and the theme's backdrop find it by the name of a template copy.
+        if (GameObject* bg = background.Get()) bg->SetName("Background(Clone)");
         if (GameObject* bg = background.Get(); bg && IsUnlimitedMapMode(gameMode)) {
             if (auto* sprite = bg->GetComponent<SpriteRenderer>()) sprite->size = {120, 240};
             bg->transform().Translate({0, -40, 0});

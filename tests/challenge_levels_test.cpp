@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 constexpr float kWinWithin = 15;
+constexpr float kIntroSeconds = 3.2f;
 
 class ChallengeLevelsTest : public GameScenesFixture {
 protected:
@@ -37,6 +38,8 @@ protected:
         ASSERT_NE(GameController::Instance(), nullptr);
         // The chapter banner and the start interstitial are not what is checked here.
         while (Dialog::TryCloseDialog()) Steps(1);
+        // The player draws once the ball has come in and the star has gone into the portal.
+        StepsFor(kIntroSeconds);
         outcomes.clear();
     }
 

@@ -34,7 +34,9 @@
 #include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
+#include "level/ball.h"
 #include "level/game_controller.h"
+#include "level/objects/portal.h"
 #include "rewards/shop_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
@@ -100,6 +102,19 @@ protected:
         StepsFor(1.1f);
     }
     void Press(const float (&at)[2]) { TapPixel(at[0], at[1]); }
+    // The Bridge Builder level at this place, greeted and left alone: its portal.
+    GameObject* EnterAtPortal(int order) {
+        Enter(kBridgeBuilder, order, 3);
+        while (Dialog::TryCloseDialog()) Steps(1);
+        return GameObject::Find("Level/Portal");
+    }
+    // The level's own solution drawn, then play until the attempt ends.
+    std::vector<bool> DrawTheHintToTheEnd() {
+        outcomes.clear();
+        DrawHintPath();
+        for (int i = 0; i < 800 && outcomes.empty(); ++i) Steps(1);
+        return outcomes;
+    }
     std::vector<std::vector<std::string>> Reports(const char* method = "sendEvents") {
         std::vector<std::vector<std::string>> out;
         for (auto& call : CallsOf(method))
@@ -383,6 +398,73 @@ TEST_F(ChallengeScreensTest, TheFirstChallengeShowsItsPlaceInTheChapterAndCaught
     for (Text* text : controller.levelUI->GetComponentsInChildren<Text>(true))
         risen = risen || text->text == "+5";
     EXPECT_TRUE(risen);
+}
+
+// The portal intro of a level inside a chapter: the star comes in beside the portal, the ball
+// drops in out of a portal of its own, the star goes into the level's portal, and then the
+// player's line takes the ball into it.
+TEST_F(ChallengeScreensTest, TheBallComesInThroughAPortalAndTheDrawnHintEndsInTheLevelsPortal) {
+    StartGame();
+    GameObject* portal = EnterAtPortal(2);
+    ASSERT_NE(portal, nullptr);
+    GameController& controller = *GameController::Instance();
+    const Vec3 at = portal->transform().position();
+    Transform& ball = Ball::Instance()->transform();
+    const Vec3 rest = ball.localPosition();
+    EXPECT_EQ(ball.localScale(), (Vec3{0, 0, 1})) << "the ball waits unseen";
+    GameObject* star = GameObject::Find("Level/Target");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(controller.targetStar.Get(), star);
+    EXPECT_EQ(star->tag(), "Finish");
+    EXPECT_NEAR(star->transform().position().x, at.x - 2, 1e-4f);
+    EXPECT_NEAR(star->transform().position().y, at.y, 1e-4f);
+    EXPECT_TRUE(GameObject::Find("LevelUI/NavBar/ChallengeProgress")->activeSelf());
+
+    StepsFor(0.7f);
+    GameObject* entry = GameObject::Find("Level/Portal(Clone)");
+    ASSERT_NE(entry, nullptr) << "a portal opens above the ball's place";
+    EXPECT_TRUE(entry->activeSelf());
+    EXPECT_TRUE(entry->GetComponent<Portal>()->jump) << "it lets the ball through";
+    EXPECT_NEAR(entry->transform().position().y, rest.y + 1.2f, 1e-3f);
+    EXPECT_GT(ball.localPosition().y, rest.y + 1.0f);
+
+    StepsFor(1.5f);  // 2.2 s: the ball has landed at its place, full size
+    EXPECT_EQ(ball.localScale(), (Vec3{1, 1, 1}));
+    EXPECT_NEAR(ball.localPosition().y, rest.y, 1e-3f);
+    EXPECT_NEAR(ball.localPosition().x, rest.x, 1e-3f);
+    EXPECT_FALSE(entry->activeSelf());
+
+    StepsFor(1.0f);  // 3.2 s: the star has trembled and flown into the portal
+    EXPECT_EQ(GameObject::Find("Level/Target"), nullptr);
+    EXPECT_EQ(portal->transform().position(), at);
+
+    EXPECT_EQ(DrawTheHintToTheEnd(), std::vector<bool>{true});
+    EXPECT_TRUE(portal->GetComponent<Portal>()->jump) << "the level ended in its portal";
+}
+
+// A chapter's last level ends at the star: it stands where the portal was, the portal is gone
+// out of play, and the chapter's float reward hangs at the star.
+TEST_F(ChallengeScreensTest, AChaptersLastLevelKeepsTheStarWhereThePortalWas) {
+    StartGame();
+    GameObject* portal = EnterAtPortal(5);
+    ASSERT_NE(portal, nullptr);
+    GameController& controller = *GameController::Instance();
+    GameObject* star = GameObject::Find("Level/Target");
+    ASSERT_NE(star, nullptr);
+    EXPECT_GT(portal->transform().position().x, 1000) << "out of play";
+    GameObject* reward = controller.challengeFloatRewardContainer.Get();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->transform().position(), star->transform().position());
+    const Vec3 at = star->transform().position();
+
+    StepsFor(3.2f);
+    ASSERT_EQ(GameObject::Find("Level/Target"), star) << "the star stays the goal";
+    EXPECT_NEAR(star->transform().position().x, at.x, 1e-4f);
+    EXPECT_EQ(star->transform().localScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(Ball::Instance()->transform().localScale(), (Vec3{1, 1, 1}));
+
+    EXPECT_EQ(DrawTheHintToTheEnd(), std::vector<bool>{true});
+    EXPECT_FALSE(portal->GetComponent<Portal>()->jump);
 }
 
 TEST_F(ChallengeScreensTest, TheChapterBannerRunsOnRealTimeAndGivesTimeBack) {

@@ -1,5 +1,5 @@
-// The cosmetics shop opened from a level's HUD: a theme bought there recolours a level scene
-// that carries the theme manager, and a purchase the player cannot afford opens the coin shop.
+// The cosmetics shop opened from a level's HUD: a theme bought there recolours the level, and a
+// purchase the player cannot afford opens the coin shop.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,9 +23,9 @@ namespace {
 
 class CosmeticsInLevelTest : public GameScenesFixture {
 protected:
-    // Level 11 as a level scene with themes: the theme manager and obstacles that follow it.
+    // The shipped level 11: its ground blocks take the theme (the theme observers come with
+    // the scene start).
     void UseThemedLevel() {
-        RegisterDataComponents();
         std::ifstream in(SourceDir() / "assets" / "Scenes" / "Level11.json");
         nlohmann::json scene = nlohmann::json::parse(in);
         for (auto& root : scene)
@@ -34,25 +34,11 @@ protected:
                     if (!child.contains("components")) continue;
                     for (auto& c : child["components"])
                         if (c.value("type", "") == "SpriteRenderer" &&
-                            c.value("sprite", "") == "Images/ground_classic") {
-                            nlohmann::json observer = nlohmann::json::object();
-                            observer["type"] = "SceneSkinColorObserver";
-                            child["components"].push_back(observer);
+                            c.value("sprite", "") == "Images/Theme/Square") {
                             obstacles.push_back(child["name"]);
                             break;
                         }
                 }
-        nlohmann::json manager = nlohmann::json::object();
-        manager["name"] = "SceneSkinManager";
-        nlohmann::json skins = nlohmann::json::object();
-        skins["type"] = "SceneSkinManager";
-        skins["themeSprites"] =
-            nlohmann::json::array({"Images/Theme/ic_bg", "Images/Theme/ic_theme_sky_bg",
-                                   "Images/Theme/ic_sky_color_square"});
-        manager["components"] = nlohmann::json::array();
-        manager["components"].push_back(skins);
-        scene.insert(scene.begin(), manager);
-        UseGameAssetsWith({{"Scenes/Level11.json", scene.dump()}});
     }
     static InkBottlesShopDialog* TopCosmeticsShop() {
         auto entries = Dialog::StackEntries();
@@ -101,6 +87,9 @@ TEST_F(CosmeticsInLevelTest, ASkyThemeBoughtFromTheHudRecoloursTheLevel) {
     EXPECT_EQ(GameRecord::CoinsVolume(), 500);
     EXPECT_TRUE(SceneSkinManager::IsPaidForSkin(SceneSkinType::Sky));
     EXPECT_EQ(obstacle->color, SceneSkinManager::GetStaticObstacleColor(SceneSkinType::Sky));
+    GameObject* backdrop = GameObject::Find("Background(Clone)/Background(Clone)");
+    ASSERT_NE(backdrop, nullptr) << "the sky shows behind the level at once";
+    EXPECT_EQ(backdrop->GetComponent<SpriteRenderer>()->sprite, "Images/Theme/ic_theme_sky_bg");
 
     Dialog::TryCloseDialog();  // the back key
     Steps(2);
@@ -112,6 +101,8 @@ TEST_F(CosmeticsInLevelTest, ASkyThemeBoughtFromTheHudRecoloursTheLevel) {
     Steps(3);
     obstacle = GameObject::Find("Level/" + obstacles[0])->GetComponent<SpriteRenderer>();
     EXPECT_EQ(obstacle->color, SceneSkinManager::GetStaticObstacleColor(SceneSkinType::Sky));
+    EXPECT_EQ(GameObject::Find("Background(Clone)")->GetComponent<SpriteRenderer>()->sprite,
+              "Images/Theme/ic_sky_color_square");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The built program, headless: a level's brush button opens the cosmetics shop, where the sky
-// theme is bought and chosen; what lands on disk is the lower balance and the theme.
+// theme is bought and chosen; what lands on disk is the lower balance and the theme, and the
+// level behind the closed shop shows the sky.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/image.h"
 #include "tests/program_fixture.h"
 
 namespace bm {
@@ -24,6 +26,7 @@ TEST_F(CosmeticsProgramTest, ASkyThemeBoughtFromTheLevelHudIsStoredWithTheLowerB
     // Level 16 greets with its banners (closed by the back key); the brush button sits at the
     // top right, the sky theme's price button in the middle of the shop's theme row.
     std::filesystem::path shop = dir_ / "shop.png";
+    std::filesystem::path level = dir_ / "level.png";
     std::filesystem::path script = Write("buy.jsonl", R"({"at":1.0,"key":"back"}
 {"at":1.5,"key":"back"}
 {"at":2.0,"key":"back"}
@@ -31,6 +34,7 @@ TEST_F(CosmeticsProgramTest, ASkyThemeBoughtFromTheLevelHudIsStoredWithTheLowerB
 {"at":3.5,"tap":[539,995]}
 {"at":4.5,"screenshot":")" + shop.string() + R"("}
 {"at":5.0,"key":"back"}
+{"at":5.8,"screenshot":")" + level.string() + R"("}
 {"at":6.0,"quit":true}
 )");
     int code = RunProgram("--headless --android-side off --scene Level16 --data-dir " +
@@ -43,6 +47,21 @@ TEST_F(CosmeticsProgramTest, ASkyThemeBoughtFromTheLevelHudIsStoredWithTheLowerB
     EXPECT_EQ(prefs["ints"]["coins_volume"], 3000);
     EXPECT_EQ(prefs["ints"]["current_skin_type"], 1);
     EXPECT_EQ(prefs["ints"]["paid_skin_typeSky"], 1);
+
+    // The landing's top face (world (4.0, 0.02)) in the sky's ground colour, and an empty place
+    // (world (-3, -2)) sky blue rather than the classic paper.
+    auto shot = Image::Load(level);
+    ASSERT_TRUE(shot) << Output();
+    auto at = [&](float x, float y) {
+        return shot->Pixel(static_cast<int>(x * shot->width / 1080),
+                           static_cast<int>(y * shot->height / 1920));
+    };
+    Color ground = at(940, 958);
+    EXPECT_NEAR(ground.r, 140 / 255.0f, 0.02f);
+    EXPECT_NEAR(ground.g, 207 / 255.0f, 0.02f);
+    EXPECT_NEAR(ground.b, 230 / 255.0f, 0.02f);
+    Color empty = at(240, 1160);
+    EXPECT_GT(empty.b, empty.r + 0.02f);
 }
 
 }  // namespace

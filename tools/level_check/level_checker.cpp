@@ -23,6 +23,7 @@
 #include "level/game_controller.h"
 #include "level/hint/path_creator.h"
 #include "level/hint/path_placer.h"
+#include "level/objects/portal.h"
 #include "level/quillarc_painter.h"
 #include "tools/level_check/stickman_test_mode.h"
 
@@ -137,17 +138,23 @@ void CheckContract(const LevelInfo* info, bool challenge, std::vector<std::strin
         if (!object->GetComponent<CircleCollider2D>())
             out.push_back("the ball has no circle collider");
     }
-    // The goal is the star, or on a story level the stickman himself.
+    // The goal is the star, on a story level the stickman himself, on a challenge level its
+    // portal.
+    size_t goals = GameObject::FindGameObjectsWithTag("Finish").size();
     size_t stickmen = GameObject::FindGameObjectsWithTag("FinishStickman").size();
     GameObject* stickman = GameObject::Find("Level/Stickman");
+    GameObject* target = GameObject::Find("Level/Target");
+    GameObject* portal = GameObject::Find("Level/Portal");
     if (stickmen > 0) {
-        if (stickmen != 1 || !GameObject::FindGameObjectsWithTag("Finish").empty())
+        if (stickmen != 1 || goals != 0)
             out.push_back("a goal besides the stickman, or more than one stickman");
         if (!stickman || stickman->tag() != "FinishStickman")
             out.push_back("no stickman goal Level/Stickman tagged FinishStickman");
+    } else if (challenge && portal && portal->GetComponent<Portal>()) {
+        // Its star comes in with the challenge's intro.
+        if (goals != 0)
+            out.push_back(std::to_string(goals) + " objects tagged Finish beside the portal");
     } else {
-        size_t goals = GameObject::FindGameObjectsWithTag("Finish").size();
-        GameObject* target = GameObject::Find("Level/Target");
         if (goals != 1) out.push_back(std::to_string(goals) + " objects tagged Finish, not one");
         if (!target || target->tag() != "Finish")
             out.push_back("no goal Level/Target tagged Finish");

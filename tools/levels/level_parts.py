@@ -10,7 +10,15 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SCENES = os.path.join(ROOT, "assets", "Scenes")
 
-GROUND = "Images/ground_classic"
+# A white block with a grey foot: the scene theme tints it with its obstacle colour.
+GROUND = "Images/Theme/Square"
+# The theme manager's sprites, found by image name: the classic background, then each theme's
+# backdrop and the plain colour around it.
+THEME_SPRITES = ["Images/Theme/ic_bg", "Images/Theme/ic_theme_sky_bg",
+                 "Images/Theme/ic_sky_color_square", "Images/Theme/ic_theme_candy_bg",
+                 "Images/Theme/ic_candy_color_square"]
+# The background the level controller lays behind everything; it follows the theme.
+BACKGROUND = "Prefabs/LevelBackground"
 
 
 def box(name, x, y, w, h, rot=0, tag="Ground", sprite=GROUND, trigger=False):
@@ -121,6 +129,24 @@ def magnifier():
                                  "size": [2.6, 2.6], "sortingOrder": 80}]}]}
 
 
+def theme_manager():
+    """The scene theme in use; first in the scene, so that it wakes before what follows it."""
+    return {"name": "SceneSkinManager",
+            "components": [{"type": "SceneSkinManager", "themeSprites": list(THEME_SPRITES)}]}
+
+
+def theme_observers(objects):
+    """Gives every theme-tinted ground block of a layout its own colour observer, for scenes
+    whose controller does not add them (challenge levels)."""
+    for obj in objects:
+        for comp in obj.get("components", []):
+            if comp.get("type") == "SpriteRenderer" and comp.get("sprite") == GROUND:
+                obj["components"].append({"type": "SceneSkinColorObserver"})
+                break
+        theme_observers(obj.get("children", []))
+    return objects
+
+
 def scene(objects, hint, crates=(), tip_y=-600, dy=0):
     """A level scene; dy moves the whole layout and its hint up or down."""
     for obj in objects:
@@ -128,10 +154,11 @@ def scene(objects, hint, crates=(), tip_y=-600, dy=0):
         pos[1] = round(pos[1] + dy, 3)
     hint = [(x, round(y + dy, 3)) for x, y in hint]
     controller = {"type": "GameController", "hitDuration": 0, "endDuration": 0.5,
-                  "hintsGroup": ["@Hint"]}
+                  "hintsGroup": ["@Hint"], "backgroundPrefab": BACKGROUND}
     if crates:
         controller["rigid2Wakeup"] = ["@/Level/%s:Rigidbody2D" % c for c in crates]
     return [
+        theme_manager(),
         {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
          "components": [{"type": "Camera", "backgroundColor": "#F4F1E8"}]},
         {"name": "EventSystem", "components": [{"type": "EventSystem"}]},

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_parts import (SCENES, ball, crate, goal, ground, hazard,  # noqa: E402
-                         scene, slab)
+                         scene, slab, theme_observers)
 
 LEVELS = {}
 
@@ -446,8 +446,27 @@ def wall_in_the_deep():
     return pit_wall(0.2, 1.6, 4.0, 2.0)
 
 
+def portal(goal_object):
+    """The challenge's way out where the layout put its goal: the level brings its own star in
+    at the start and sends it into the portal."""
+    return {"template": "Prefabs/Portal", "name": "Portal",
+            "transform": {"position": list(goal_object["transform"]["position"])}}
+
+
+def challenge_scene(doc):
+    """A layout as a challenge level: the portal for the goal, and ground that follows the
+    theme on its own, since a challenge level's controller adds no theme observers."""
+    for root in doc:
+        if root.get("name") != "Level":
+            continue
+        root["children"] = [portal(c) if c.get("template") == "Prefabs/Target" else c
+                            for c in root["children"]]
+        theme_observers(root["children"])
+    return doc
+
+
 def write(level_id):
-    doc = LEVELS[level_id]()
+    doc = challenge_scene(LEVELS[level_id]())
     with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
         json.dump(doc, out, indent=1)
         out.write("\n")
