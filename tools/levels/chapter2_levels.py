@@ -1,2 +1,230 @@
-"""Chapter 2."""
-from level_parts import level, scene  # noqa: F401
+"""Chapter 2: the level objects (coins, portals, gravity zones, bounce pads, switching hazards,
+fire, dizzy bumpers, polygon rocks, outlined boxes) and the first levels that scroll."""
+from level_parts import (ball, box, goal, ground, hazard, level, scene, slab)  # noqa: F401
+
+
+# --- Level objects ------------------------------------------------------------------------
+
+def coin(name, x, y):
+    # Worth 5 coins to the ball that touches it; it flies to the counter and hides.
+    return {"name": name, "tag": "Coin", "transform": {"position": [x, y]},
+            "components": [{"type": "CircleCollider2D", "radius": 0.3, "isTrigger": True},
+                           {"type": "SpriteRenderer", "sprite": "Images/level_coin",
+                            "size": [0.55, 0.55], "sortingOrder": 2},
+                           {"type": "TargetCoin", "coinCanvasPrefab": "Prefabs/CoinCanvas"}]}
+
+
+def portal(x, y):
+    # Swallows the ball and wins, wherever the goal star is.
+    return {"name": "Portal", "transform": {"position": [x, y]},
+            "components": [{"type": "CircleCollider2D", "radius": 0.4, "isTrigger": True},
+                           {"type": "SpriteRenderer", "sprite": "Images/portal",
+                            "size": [1.1, 1.1], "sortingOrder": 2},
+                           {"type": "Portal"}]}
+
+
+def gravity_zone(name, x, y, w, h, scale=-1):
+    """A trigger area that sets the gravity of the ball and the lines; negative pulls up."""
+    ref = "@/Level/" + name
+    return {"name": name, "transform": {"position": [x, y]},
+            "components": [{"type": "BoxCollider2D", "size": [w, h], "isTrigger": True},
+                           {"type": "SpriteRenderer", "sprite": "Images/gravity_zone_idle",
+                            "size": [w, h]},
+                           {"type": "GravityZone", "gravityScale": scale,
+                            "bgRenderer": ref + ":SpriteRenderer",
+                            "flagRenderer": ref + "/Flag:SpriteRenderer",
+                            "bgSprite": ["Images/gravity_zone_idle",
+                                         "Images/gravity_zone_active"],
+                            "topSprite": ["Images/gravity_up_idle", "Images/gravity_up_active"],
+                            "bottomSprite": ["Images/gravity_down_idle",
+                                             "Images/gravity_down_active"]}],
+            "children": [{"name": "Flag",
+                          "components": [{"type": "SpriteRenderer",
+                                          "sprite": "Images/gravity_up_idle",
+                                          "size": [0.8, 0.8], "sortingOrder": 1}]}]}
+
+
+def bounce_pad(name, x, y, w, rot=0):
+    """A springy strip lying on ground: the ball inside it bounces high."""
+    obj = {"name": name, "transform": {"position": [x, y]},
+           "components": [{"type": "BoxCollider2D", "size": [w, 0.5], "isTrigger": True},
+                          {"type": "SpriteRenderer", "sprite": "Images/bounce_pad",
+                           "size": [w, 0.3], "sortingOrder": 1},
+                          {"type": "Bounce", "bounciness": 0.95}]}
+    if rot:
+        obj["transform"]["rotation"] = rot
+    return obj
+
+
+def switching(name, x, y, w, h=0.4, interval=2):
+    # Harmless ground that turns deadly every interval seconds, the first switch to deadly.
+    obj = box(name, x, y, w, h)
+    obj["components"].append({"type": "DangerChangeable", "interval": interval})
+    return obj
+
+
+def _flames(name, life, speed, size, colour, rate, order, angle=12):
+    return {"name": name,
+            "components": [{"type": "ParticleSystem", "loop": True, "duration": 1,
+                            "startLifetime": life, "startSpeed": speed, "startSize": size,
+                            "startColor": colour, "rateOverTime": rate, "shapeAngle": angle,
+                            "shapeRadius": 0.3, "maxParticles": 60, "texture": "Images/glow",
+                            "sortingOrder": order}]}
+
+
+def fire(name, x, y, w):
+    """A burning pit: a deadly trigger over a grate, and flames that grow over half a minute."""
+    ref = "@/Level/" + name + "/"
+    return {"name": name, "tag": "Danger", "transform": {"position": [x, y]},
+            "components": [{"type": "BoxCollider2D", "size": [w, 0.9], "offset": [0, 0.25],
+                            "isTrigger": True},
+                           {"type": "SpriteRenderer", "sprite": "Images/fire_grate",
+                            "size": [w, 0.4]},
+                           {"type": "FireScript", "fireOutTime": 30,
+                            "fireAlpha": ref + "FireAlpha", "fireAdd": ref + "FireAdd",
+                            "glow": ref + "Glow", "sparks": ref + "Sparks"}],
+            "children": [dict(_flames(part, life, speed, size, colour, rate * w, order),
+                              transform={"position": [0, 0.15]})
+                         for part, life, speed, size, colour, rate, order in [
+                             ("FireAlpha", 1.6, 0.9, 0.55, "#FF7A2AB0", 14, 3),
+                             ("FireAdd", 1.2, 1.1, 0.35, "#FFD54AC0", 12, 4),
+                             ("Glow", 1.2, 0.2, 1.0, "#FFB23F40", 3, 2),
+                             ("Sparks", 2.0, 1.6, 0.08, "#FFE08A", 6, 5)]]}
+
+
+def bumper(name, x, y, r):
+    """A round stone that has taken a knock: dizzy stars circle over it."""
+    return {"name": name, "tag": "Ground", "transform": {"position": [x, y]},
+            "components": [{"type": "CircleCollider2D", "radius": r},
+                           {"type": "SpriteRenderer", "sprite": "Images/ground_classic_disc",
+                            "size": [2 * r, 2 * r]},
+                           {"type": "Dizzy", "stars": "@/Level/%s/Stars" % name}],
+            "children": [{"name": "Stars", "active": False,
+                          "transform": {"position": [0, r + 0.2]},
+                          "components": [{"type": "SpriteRenderer",
+                                          "sprite": "Images/dizzy_stars",
+                                          "size": [1.0, 0.5], "sortingOrder": 2}]}]}
+
+
+def rock(name, points):
+    """A polygon of ground, outlined and filled in the theme's obstacle colour."""
+    return {"name": name, "tag": "Ground", "transform": {"position": [0, 0]},
+            "components": [{"type": "PolygonCollider2D", "points": [list(p) for p in points]},
+                           {"type": "LineRenderer"},
+                           {"type": "StaticPolygon"}]}
+
+
+def outlined(name, x, y, w, h, rot=0):
+    # A ground block with a black outline round it.
+    obj = box(name, 0, 0, 1, 1)
+    obj["transform"] = {"position": [x, y], "scale": [w, h]}
+    if rot:
+        obj["transform"]["rotation"] = rot
+    obj["components"] += [{"type": "LineRenderer"}, {"type": "DrawRectOutline"}]
+    return obj
+
+
+def scrolling(doc, bottom, top=8.0, mode=2):
+    """Makes a scene taller than the screen: the camera follows the ball down, the side walls
+    and the spikes move to the level's bottom."""
+    height = top - bottom
+    for root in doc:
+        if root.get("name") == "GameController":
+            root["components"][0]["gameMode"] = mode
+        if root.get("name") == "Level":
+            for child in root["children"]:
+                if child["name"] in ("WallLeft", "WallRight"):
+                    child["transform"]["position"][1] = round((top + bottom) / 2, 3)
+                    child["components"][0]["size"][1] = height + 10
+                elif child["name"] == "Spikes":
+                    child["transform"]["position"][1] = round(bottom + 0.25, 3)
+    return doc
+
+
+# --- Chapter 2 ----------------------------------------------------------------------------
+
+@level(21)
+def coin_bridge():
+    # A bridge across the gap, with coins over it for the ball to pick up on the way.
+    return scene([
+        ball(-4.7, 2.75),
+        slab("LeftLedge", -5.4, 2.7, -1.8, 1.8),
+        slab("RightLedge", 1.8, 1.3, 5.4, 1.0),
+        coin("Coin1", -0.8, 2.0),
+        coin("Coin2", 0.3, 1.85),
+        coin("Coin3", 1.4, 1.7),
+        goal(4.5, 1.55),
+    ], [(-2.3, 2.1), (2.4, 1.5)])
+
+
+@level(22)
+def over_the_rock():
+    # The ball drops on a rock that rolls it back into the spikes: a ramp from the rock's
+    # crown carries it down to the landing.
+    return scene([
+        ball(-3.2, 5.5),
+        rock("Rock", [(-4.4, -1.6), (-3.4, -1.2), (-2.0, 1.4), (-1.4, 1.6), (-1.0, 0.6),
+                      (-1.6, -0.6), (-1.2, -2.2), (-4.4, -2.4)]),
+        ground("Landing", 3.8, -1.2, 3.2),
+        goal(4.6, -0.6),
+    ], [(-4.4, 3.65), (3.4, -0.72)])
+
+
+@level(23)
+def spring_over_the_wall():
+    # Over the spiked lip, off the ledge and onto the spring, which throws the ball high over
+    # the wall to the shelf.
+    return scene([
+        ball(-4.8, 4.45),
+        slab("Ledge", -5.4, 4.4, -1.0, 2.3),
+        hazard("Lip", -2.4, 3.0, 0.5, 0.3),
+        ground("Floor", 1.0, -2.4, 3.0),
+        bounce_pad("Spring", 1.0, -1.95, 2.8),
+        hazard("Wall", 3.5, -1.3, 0.4, 1.8, spikes=False),
+        ground("Shelf", 4.6, -0.4, 1.6),
+        goal(4.7, 0.2),
+    ], [(-3.6, 3.76), (-2.4, 3.38), (-1.3, 2.63)])
+
+
+@level(24)
+def switching_floor():
+    # The floor under the gap is green now and red in a moment: bridge the gap instead.
+    return scene([
+        ball(-4.7, 2.65),
+        slab("LeftLedge", -5.4, 2.6, -1.8, 1.7),
+        slab("RightLedge", 1.8, 1.2, 5.4, 0.9),
+        switching("Floor", 0.0, -1.6, 10.8, 0.4),
+        goal(4.6, 1.45),
+    ], [(-2.3, 2.0), (2.4, 1.42)])
+
+
+@level(25)
+def coin_arc():
+    # From the sky to the left, under a row of coins and past the spiked column.
+    return scene([
+        ball(3.4, 5.5),
+        ground("Peg", 4.2, 3.4, 0.4),
+        hazard("Column", 3.4, -3.6, 0.8, 4.6, spikes=False),
+        coin("Coin1", 1.6, 2.75),
+        coin("Coin2", 0.0, 1.8),
+        coin("Coin3", -1.6, 0.85),
+        ground("Landing", -3.8, -0.6, 3.2),
+        goal(-4.6, 0.0),
+    ], [(4.2, 3.9), (-3.4, -0.2)])
+
+
+@level(26)
+def caged_star():
+    # The star is caged in spikes; the portal on the pedestal below wins the level too.
+    return scene([
+        ball(-3.6, 5.5),
+        ground("Peg", -4.4, 3.2, 0.4),
+        hazard("CageLeft", 2.8, 5.0, 0.3, 1.6, spikes=False),
+        hazard("CageRight", 4.8, 5.0, 0.3, 1.6, spikes=False),
+        hazard("CageTop", 3.8, 5.95, 2.3, 0.3, spikes=False),
+        hazard("CageBottom", 3.8, 4.05, 2.3, 0.3, spikes=False),
+        goal(3.8, 5.0),
+        hazard("Spikes", 0.2, -2.2, 2.4, 0.4),
+        ground("Pedestal", 3.6, -2.0, 2.4),
+        portal(4.0, -1.25),
+    ], [(-4.4, 3.7), (2.9, -1.6)])
