@@ -228,3 +228,113 @@ def caged_star():
         ground("Pedestal", 3.6, -2.0, 2.4),
         portal(4.0, -1.25),
     ], [(-4.4, 3.7), (2.9, -1.6)])
+
+
+@level(27)
+def under_the_bar_over_the_fire():
+    # The ball drops towards the fire; the ramp from the peg has to pass under the bar.
+    return scene([
+        ball(-2.6, 5.5),
+        ground("Peg", -3.6, 3.4, 0.4),
+        fire("Fire", -2.4, -3.4, 5.2),
+        hazard("Bar", 2.0, 1.2, 1.6, 0.4, spikes=False),
+        ground("Landing", 4.0, -2.0, 2.8),
+        goal(4.6, -1.4),
+    ], [(-3.6, 3.9), (3.2, -1.6)])
+
+
+@level(28)
+def fall_upwards():
+    # Across the gap into the green column, where the ball falls up to the ceiling and rolls
+    # along it to the star.
+    return scene([
+        ball(-4.8, 2.55),
+        slab("Ledge", -5.4, 2.5, -1.6, 1.9),
+        ground("Post", 0.6, 1.2, 0.6),
+        gravity_zone("Zone", 2.0, 3.9, 2.6, 4.6),
+        slab("Ceiling", 0.4, 6.6, 5.4, 6.9),
+        goal(4.6, 6.0),
+    ], [(-2.1, 2.2), (0.75, 1.6)])
+
+
+@level(29)
+def dizzy_stone():
+    # The ramp rests on the dazed stone and carries the ball past the spikes to the landing.
+    return scene([
+        ball(-4.6, 3.95),
+        slab("Ledge", -5.4, 3.9, -2.6, 3.4),
+        ground("Peg", -2.7, 2.0, 0.6),
+        bumper("Stone", -0.6, 0.1, 0.6),
+        hazard("Spikes", 1.4, -2.4, 2.4, 0.4),
+        ground("Landing", 4.2, -2.2, 2.4),
+        goal(4.7, -1.6),
+    ], [(-2.75, 2.7), (3.4, -1.75)])
+
+
+@level(30)
+def box_towers():
+    # From the top of one outlined tower down to the other: a steep bridge over the gap.
+    return scene([
+        ball(-5.0, 5.45),
+        slab("Roof", -5.4, 5.3, -3.0, 4.2),
+        outlined("TowerLeft", -4.2, 1.1, 2.4, 6.2),
+        hazard("Floor", 0.0, -2.2, 3.6, 0.4),
+        outlined("TowerRight", 3.6, -0.4, 3.6, 3.0),
+        goal(4.6, 1.7),
+    ], [(-3.2, 4.5), (2.4, 1.35)])
+
+
+@level(31)
+def spring_back():
+    # Off the end of the ramp, down onto the spring, and high over the wall to the left.
+    return scene([
+        ball(3.8, 5.5),
+        ground("Peg", 4.6, 2.8, 0.4),
+        ground("Step", 1.0, 1.7, 1.6),
+        hazard("Spikes", 3.0, -1.8, 2.8, 0.4),
+        ground("Floor", -1.7, -2.4, 3.8),
+        bounce_pad("Spring", -1.7, -1.95, 3.6),
+        hazard("Wall", -4.2, -1.3, 0.4, 1.8, spikes=False),
+        ground("Shelf", -4.9, -0.4, 1.0),
+        goal(-4.9, 0.2),
+    ], [(4.6, 3.3), (1.1, 2.15)])
+
+
+@level(32)
+def switching_catch():
+    # The floor below will turn red: catch the ball on a ramp that clears the red block.
+    return scene([
+        ball(-1.8, 5.5),
+        ground("Peg", -2.8, 3.4, 0.4),
+        hazard("Floor", -1.6, -2.6, 7.6, 0.4),
+        switching("Block", 1.2, -0.4, 1.2, 0.8, interval=1.5),
+        ground("Landing", 4.2, -1.4, 2.4),
+        goal(4.7, -0.8),
+    ], [(-2.8, 3.9), (3.4, -1.0)])
+
+
+@level(33)
+def portal_under_the_ledge():
+    # The star sits on spikes; the portal under the ball's own ledge takes it instead.
+    return scene([
+        ball(-4.8, 3.85),
+        slab("Ledge", -5.4, 3.6, -0.2, 3.0),
+        ground("Peg", 2.4, 1.2, 0.4),
+        ground("Lower", -3.6, -1.4, 3.6),
+        portal(-4.5, -0.65),
+        hazard("StarSpikes", 4.2, 4.8, 1.6, 0.4),
+        goal(4.2, 5.4),
+    ], [(2.45, 1.7), (-2.4, -1.0)])
+
+
+@level(34)
+def crater():
+    # Down one polygon hill and across the spiked crater to the crest of the next.
+    return scene([
+        ball(-4.8, 3.6),
+        rock("HillLeft", [(-5.4, 3.2), (-4.2, 3.1), (-2.6, 2.0), (-1.9, 1.2), (-2.4, -1.0),
+                          (-5.4, -1.0)]),
+        hazard("CraterSpikes", 0.3, -1.4, 3.6, 0.4),
+        rock("HillRight", [(2.0, -1.0), (2.2, 0.6), (3.2, 1.4), (5.4, 1.5), (5.4, -1.0)]),
+        goal(4.6, 2.1),
+    ], [(-2.5, 2.35), (2.9, 1.5)])
