@@ -338,3 +338,20 @@ def crater():
         rock("HillRight", [(2.0, -1.0), (2.2, 0.6), (3.2, 1.4), (5.4, 1.5), (5.4, -1.0)]),
         goal(4.6, 2.1),
     ], [(-2.5, 2.35), (2.9, 1.5)])
+
+
+@level(35)
+def long_way_down():
+    # A tall level: across the gap, then down the zigzag; at the bottom a green field turns
+    # gravity round and the ball falls up into the corner with the star.
+    return scrolling(scene([
+        ball(-4.7, 4.45),
+        slab("Ledge", -5.4, 4.4, -1.8, 3.6),
+        hazard("GapSpikes", -0.1, 1.0, 3.4, 0.4),
+        slab("FarLedge", 1.6, 3.2, 4.2, 2.7),
+        slab("ZigA", 5.4, -1.0, -2.6, -5.0),
+        slab("ZigB", -5.4, -8.0, 2.6, -12.0),
+        slab("Roof", 3.2, -11.0, 5.4, -10.6),
+        gravity_zone("Zone", 3.2, -14.6, 4.4, 4.0),
+        goal(4.8, -11.6),
+    ], [(-2.3, 3.93), (2.2, 3.35)]), bottom=-20)
