@@ -158,6 +158,18 @@ def coin_bridge():
 
 
 @level(22)
+def switching_floor():
+    # The floor under the gap is green now and red in a moment: bridge the gap instead.
+    return scene([
+        ball(-4.7, 2.65),
+        slab("LeftLedge", -5.4, 2.6, -1.8, 1.7),
+        slab("RightLedge", 1.8, 1.2, 5.4, 0.9),
+        switching("Floor", 0.0, -1.6, 10.8, 0.4),
+        goal(4.6, 1.45),
+    ], [(-2.3, 2.0), (2.4, 1.42)])
+
+
+@level(23)
 def over_the_rock():
     # The ball drops on a rock that rolls it back into the spikes: a ramp from the rock's
     # crown carries it down to the landing.
@@ -170,35 +182,7 @@ def over_the_rock():
     ], [(-4.4, 3.65), (3.4, -0.72)])
 
 
-@level(23)
-def spring_over_the_wall():
-    # Over the spiked lip, off the ledge and onto the spring, which throws the ball high over
-    # the wall to the shelf.
-    return scene([
-        ball(-4.8, 4.45),
-        slab("Ledge", -5.4, 4.4, -1.0, 2.3),
-        hazard("Lip", -2.4, 3.0, 0.5, 0.3),
-        ground("Floor", 1.0, -2.4, 3.0),
-        bounce_pad("Spring", 1.0, -1.95, 2.8),
-        hazard("Wall", 3.5, -1.3, 0.4, 1.8, spikes=False),
-        ground("Shelf", 4.6, -0.4, 1.6),
-        goal(4.7, 0.2),
-    ], [(-3.6, 3.76), (-2.4, 3.38), (-1.3, 2.63)])
-
-
 @level(24)
-def switching_floor():
-    # The floor under the gap is green now and red in a moment: bridge the gap instead.
-    return scene([
-        ball(-4.7, 2.65),
-        slab("LeftLedge", -5.4, 2.6, -1.8, 1.7),
-        slab("RightLedge", 1.8, 1.2, 5.4, 0.9),
-        switching("Floor", 0.0, -1.6, 10.8, 0.4),
-        goal(4.6, 1.45),
-    ], [(-2.3, 2.0), (2.4, 1.42)])
-
-
-@level(25)
 def coin_arc():
     # From the sky to the left, under a row of coins and past the spiked column.
     return scene([
@@ -213,7 +197,7 @@ def coin_arc():
     ], [(4.2, 3.9), (-3.4, -0.2)])
 
 
-@level(26)
+@level(25)
 def caged_star():
     # The star is caged in spikes; the portal on the pedestal below wins the level too.
     return scene([
@@ -230,6 +214,20 @@ def caged_star():
     ], [(-4.4, 3.7), (2.9, -1.6)])
 
 
+@level(26)
+def fall_upwards():
+    # Across the gap into the green column, where the ball falls up to the ceiling and rolls
+    # along it to the star.
+    return scene([
+        ball(-4.8, 2.55),
+        slab("Ledge", -5.4, 2.5, -1.6, 1.9),
+        ground("Post", 0.6, 1.2, 0.6),
+        gravity_zone("Zone", 2.0, 3.9, 2.6, 4.6),
+        slab("Ceiling", 0.4, 6.6, 5.4, 6.9),
+        goal(4.6, 6.0),
+    ], [(-2.1, 2.2), (0.75, 1.6)])
+
+
 @level(27)
 def under_the_bar_over_the_fire():
     # The ball drops towards the fire; the ramp from the peg has to pass under the bar.
@@ -244,17 +242,19 @@ def under_the_bar_over_the_fire():
 
 
 @level(28)
-def fall_upwards():
-    # Across the gap into the green column, where the ball falls up to the ceiling and rolls
-    # along it to the star.
+def spring_over_the_wall():
+    # Over the spiked lip, off the ledge and onto the spring, which throws the ball high over
+    # the wall to the shelf.
     return scene([
-        ball(-4.8, 2.55),
-        slab("Ledge", -5.4, 2.5, -1.6, 1.9),
-        ground("Post", 0.6, 1.2, 0.6),
-        gravity_zone("Zone", 2.0, 3.9, 2.6, 4.6),
-        slab("Ceiling", 0.4, 6.6, 5.4, 6.9),
-        goal(4.6, 6.0),
-    ], [(-2.1, 2.2), (0.75, 1.6)])
+        ball(-4.8, 4.45),
+        slab("Ledge", -5.4, 4.4, -1.0, 2.3),
+        hazard("Lip", -2.4, 3.0, 0.5, 0.3),
+        ground("Floor", 1.0, -2.4, 3.0),
+        bounce_pad("Spring", 1.0, -1.95, 2.8),
+        hazard("Wall", 3.5, -1.3, 0.4, 1.8, spikes=False),
+        ground("Shelf", 4.6, -0.4, 1.6),
+        goal(4.7, 0.2),
+    ], [(-3.6, 3.76), (-2.4, 3.38), (-1.3, 2.63)])
 
 
 @level(29)
@@ -285,6 +285,19 @@ def box_towers():
 
 
 @level(31)
+def switching_catch():
+    # The floor below will turn red: catch the ball on a ramp that clears the red block.
+    return scene([
+        ball(-1.8, 5.5),
+        ground("Peg", -2.8, 3.4, 0.4),
+        hazard("Floor", -1.6, -2.6, 7.6, 0.4),
+        switching("Block", 1.2, -0.4, 1.2, 0.8, interval=1.5),
+        ground("Landing", 4.2, -1.4, 2.4),
+        goal(4.7, -0.8),
+    ], [(-2.8, 3.9), (3.4, -1.0)])
+
+
+@level(32)
 def spring_back():
     # Off the end of the ramp, down onto the spring, and high over the wall to the left.
     return scene([
@@ -298,19 +311,6 @@ def spring_back():
         ground("Shelf", -4.9, -0.4, 1.0),
         goal(-4.9, 0.2),
     ], [(4.6, 3.3), (1.1, 2.15)])
-
-
-@level(32)
-def switching_catch():
-    # The floor below will turn red: catch the ball on a ramp that clears the red block.
-    return scene([
-        ball(-1.8, 5.5),
-        ground("Peg", -2.8, 3.4, 0.4),
-        hazard("Floor", -1.6, -2.6, 7.6, 0.4),
-        switching("Block", 1.2, -0.4, 1.2, 0.8, interval=1.5),
-        ground("Landing", 4.2, -1.4, 2.4),
-        goal(4.7, -0.8),
-    ], [(-2.8, 3.9), (3.4, -1.0)])
 
 
 @level(33)
@@ -355,3 +355,81 @@ def long_way_down():
         gravity_zone("Zone", 3.2, -14.6, 4.4, 4.0),
         goal(4.8, -11.6),
     ], [(-2.3, 3.93), (2.2, 3.35)]), bottom=-20)
+
+
+@level(36)
+def two_stones():
+    # A long bridge laid over two dazed stones, clear of the spikes between them.
+    return scene([
+        ball(-4.8, 2.85),
+        slab("LeftLedge", -5.4, 2.8, -3.0, 2.2),
+        bumper("StoneLeft", -1.2, 0.9, 0.5),
+        bumper("StoneRight", 1.4, 0.5, 0.5),
+        hazard("Spikes", 0.1, -1.4, 5.0, 0.4),
+        slab("RightLedge", 3.2, 0.4, 5.4, 0.2),
+        goal(4.7, 0.85),
+    ], [(-3.4, 2.55), (3.7, 0.75)])
+
+
+@level(37)
+def into_the_cave():
+    # The star hides in a cave: a ramp from the peg, past the coins, in through its mouth.
+    return scene([
+        ball(-3.0, 5.5),
+        ground("Peg", -3.8, 3.2, 0.4),
+        coin("Coin1", -2.0, 2.8),
+        coin("Coin2", -0.6, 1.8),
+        rock("Cave", [(0.8, 3.0), (5.4, 3.0), (5.4, -1.6), (0.8, -1.6), (0.6, 0.0), (3.2, -0.3),
+                      (3.0, 1.6), (0.4, 2.2)]),
+        goal(2.3, 0.5),
+    ], [(-3.8, 3.7), (1.0, 0.3)])
+
+
+@level(38)
+def box_cup():
+    # A ramp to the shelf drops the ball into the open box on its stand, whose far side is
+    # high enough to stop it.
+    return scene([
+        ball(-2.8, 5.5),
+        ground("Peg", -3.6, 3.2, 0.4),
+        ground("Shelf", 1.0, -0.4, 1.6),
+        outlined("CupFloor", 3.2, -1.7, 2.4, 0.3),
+        outlined("CupLeft", 2.1, -1.15, 0.2, 0.8),
+        outlined("CupRight", 4.3, -0.75, 0.2, 1.6),
+        outlined("Stand", 3.2, -4.6, 0.6, 5.5),
+        goal(3.2, -1.2),
+    ], [(-3.6, 3.7), (1.2, 0.05)])
+
+
+@level(39)
+def climb_over_the_fire():
+    # Off the end of the run and up a bridge from the peg to the higher ledge, over the fire.
+    return scene([
+        ball(-5.0, 5.35),
+        slab("Slope", -5.4, 5.2, -2.6, 1.6),
+        slab("Run", -2.6, 1.6, -1.4, 1.5),
+        ground("Peg", -1.15, 0.95, 0.5),
+        fire("Fire", 0.9, -1.6, 3.8),
+        slab("High", 2.2, 1.65, 5.4, 1.75),
+        goal(4.6, 2.25),
+    ], [(-1.28, 1.4), (2.8, 1.92)])
+
+
+@level(40)
+def the_deep():
+    # A tall level: the ramp sends the ball down the right; it rolls down the rock through the
+    # coins, and the spring throws it over the spiked wall to the star.
+    return scrolling(scene([
+        ball(-1.5, 5.0),
+        ground("Peg", -2.4, 3.0, 0.4),
+        hazard("Pit", -1.4, -0.6, 3.0, 0.4),
+        ground("Lip", 3.4, 0.0, 1.2),
+        rock("Rock", [(5.4, -4.0), (5.4, -5.6), (0.6, -5.6), (0.6, -4.8)]),
+        coin("Coin1", 3.6, -3.95),
+        coin("Coin2", 1.6, -4.3),
+        ground("Floor", -1.4, -9.6, 4.4),
+        bounce_pad("Spring", -1.4, -9.15, 4.2),
+        hazard("Wall", -4.2, -8.5, 0.4, 1.8, spikes=False),
+        ground("Shelf", -4.9, -7.6, 1.0),
+        goal(-4.9, -7.0),
+    ], [(-2.4, 3.5), (3.0, 0.45)]), bottom=-14)
