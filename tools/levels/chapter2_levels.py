@@ -63,12 +63,12 @@ def switching(name, x, y, w, h=0.4, interval=2):
     return obj
 
 
-def _flames(name, life, speed, size, colour, rate, order, angle=12):
+def _flames(name, life, speed, size, colour, rate, order, radius, angle=12):
     return {"name": name,
             "components": [{"type": "ParticleSystem", "loop": True, "duration": 1,
                             "startLifetime": life, "startSpeed": speed, "startSize": size,
                             "startColor": colour, "rateOverTime": rate, "shapeAngle": angle,
-                            "shapeRadius": 0.3, "maxParticles": 60, "texture": "Images/glow",
+                            "shapeRadius": radius, "maxParticles": 120, "texture": "Images/glow",
                             "sortingOrder": order}]}
 
 
@@ -83,7 +83,8 @@ def fire(name, x, y, w):
                            {"type": "FireScript", "fireOutTime": 30,
                             "fireAlpha": ref + "FireAlpha", "fireAdd": ref + "FireAdd",
                             "glow": ref + "Glow", "sparks": ref + "Sparks"}],
-            "children": [dict(_flames(part, life, speed, size, colour, rate * w, order),
+            "children": [dict(_flames(part, life, speed, size, colour, rate * w, order,
+                                      round(w / 2 - 0.2, 2)),
                               transform={"position": [0, 0.15]})
                          for part, life, speed, size, colour, rate, order in [
                              ("FireAlpha", 1.6, 0.9, 0.55, "#FF7A2AB0", 14, 3),
@@ -96,7 +97,7 @@ def bumper(name, x, y, r):
     """A round stone that has taken a knock: dizzy stars circle over it."""
     return {"name": name, "tag": "Ground", "transform": {"position": [x, y]},
             "components": [{"type": "CircleCollider2D", "radius": r},
-                           {"type": "SpriteRenderer", "sprite": "Images/ground_classic_disc",
+                           {"type": "SpriteRenderer", "sprite": "Images/stone_round",
                             "size": [2 * r, 2 * r]},
                            {"type": "Dizzy", "stars": "@/Level/%s/Stars" % name}],
             "children": [{"name": "Stars", "active": False,
@@ -203,11 +204,11 @@ def caged_star():
     return scene([
         ball(-3.6, 5.5),
         ground("Peg", -4.4, 3.2, 0.4),
-        hazard("CageLeft", 2.8, 5.0, 0.3, 1.6, spikes=False),
-        hazard("CageRight", 4.8, 5.0, 0.3, 1.6, spikes=False),
-        hazard("CageTop", 3.8, 5.95, 2.3, 0.3, spikes=False),
-        hazard("CageBottom", 3.8, 4.05, 2.3, 0.3, spikes=False),
-        goal(3.8, 5.0),
+        hazard("CageLeft", 0.0, 4.2, 0.3, 1.6, spikes=False),
+        hazard("CageRight", 2.0, 4.2, 0.3, 1.6, spikes=False),
+        hazard("CageTop", 1.0, 5.15, 2.3, 0.3, spikes=False),
+        hazard("CageBottom", 1.0, 3.25, 2.3, 0.3, spikes=False),
+        goal(1.0, 4.2),
         hazard("Spikes", 0.2, -2.2, 2.4, 0.4),
         ground("Pedestal", 3.6, -2.0, 2.4),
         portal(4.0, -1.25),
@@ -225,7 +226,7 @@ def fall_upwards():
         gravity_zone("Zone", 2.0, 3.9, 2.6, 4.6),
         slab("Ceiling", 0.4, 6.6, 5.4, 6.9),
         goal(4.6, 6.0),
-    ], [(-2.1, 2.2), (0.75, 1.6)])
+    ], [(-2.1, 2.2), (0.75, 1.6)], dy=-2)
 
 
 @level(27)
@@ -322,8 +323,8 @@ def portal_under_the_ledge():
         ground("Peg", 2.4, 1.2, 0.4),
         ground("Lower", -3.6, -1.4, 3.6),
         portal(-4.5, -0.65),
-        hazard("StarSpikes", 4.2, 4.8, 1.6, 0.4),
-        goal(4.2, 5.4),
+        hazard("StarSpikes", 2.4, 4.4, 1.4, 0.4),
+        goal(2.4, 5.0),
     ], [(2.45, 1.7), (-2.4, -1.0)])
 
 
