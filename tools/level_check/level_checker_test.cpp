@@ -43,7 +43,8 @@ protected:
 TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     PlayGameAssets(SourceDir() / "assets");
     std::vector<int> ids = LevelChecker::ConfiguredLevels();
-    ASSERT_EQ(ids.size(), 25u);
+    constexpr size_t kShippedChapters = 2;  // after the tutorial, twenty levels each
+    ASSERT_EQ(ids.size(), 5 + 20 * kShippedChapters);
     EXPECT_EQ(GameRecord::TutorialLevelCount(), 5);
     auto failures = LevelChecker::CheckAll(ids);
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
