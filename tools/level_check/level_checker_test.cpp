@@ -109,6 +109,45 @@ TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
     }
 }
 
+// A scrolling level may reach below the screen, but its hint is drawn before the camera
+// moves, so it stays inside the first view; a still level may not reach below at all.
+TEST_F(LevelCheckerTest, ATallLevelScrollsButItsHintStaysInTheFirstView) {
+    const int tall = 35;
+    struct Case {
+        const char* what;
+        float hintDrop;
+        int gameMode;
+        const char* reports;  // empty: the level passes
+    };
+    const Case cases[] = {
+        {"as shipped", 0, 2, ""},
+        {"the hint a screen lower", 12, 2, "Level 35: the hint reaches off the screen at "},
+        {"the same level held still", 0, 0, "Level 35: ZigB reaches off the screen at "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(TempDir() / "assets");
+        fs::path assets = CopyOfAssets();
+        fs::path scene = assets / "Scenes" / ("Level" + std::to_string(tall) + ".json");
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+        for (auto& root : doc)
+            if (root.value("name", "") == "GameController") {
+                root["components"][0]["gameMode"] = c.gameMode;
+                for (auto& p : root["children"][0]["components"][0]["pathInfo"]["points"])
+                    p[1] = p[1].get<float>() - c.hintDrop;
+            }
+        std::ofstream(scene) << doc.dump(1);
+
+        PlayGameAssets(assets);
+        auto failures = LevelChecker::CheckAll({tall});
+        std::string report = LevelChecker::Report(failures);
+        if (*c.reports)
+            EXPECT_NE(report.find(c.reports), std::string::npos) << report;
+        else
+            EXPECT_TRUE(failures.empty()) << report;
+    }
+}
+
 TEST_F(LevelCheckerTest, AScenePastTheContractIsListedWithWhatItLacks) {
     fs::path assets = CopyOfAssets();
     fs::path scene = assets / "Scenes" / "Level2.json";
