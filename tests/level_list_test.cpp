@@ -148,10 +148,15 @@ TEST_F(LevelListTest, TheTutorialHidesStarsAndItsButtonPassesItTheLastChapterEnd
     list = GameObject::Find("Canvas")->GetComponent<LevelListController>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->StartLevel(), GameRecord::TutorialLevelCount() + 1);
-    // Chapter 1 is the last one: a coming-soon cell and no next-chapter button.
+    EXPECT_TRUE(Cells(list).front()->star1->gameObject()->activeSelf());
+    EXPECT_EQ(GameObject::Find("ComingSoon"), nullptr) << "more chapters follow chapter 1";
+    EXPECT_TRUE(list->nextChapterButton->gameObject()->activeSelf());
+    // The last chapter: a coming-soon cell and no next-chapter button.
+    list = Open(GameRecord::MaxLevelCount());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->StartLevel(), GameRecord::MaxLevelCount() - 19);
     EXPECT_NE(GameObject::Find("ComingSoon"), nullptr);
     EXPECT_FALSE(list->nextChapterButton->gameObject()->activeSelf());
-    EXPECT_TRUE(Cells(list).front()->star1->gameObject()->activeSelf());
 }
 
 TEST_F(LevelListTest, TheHeaderNamesTheChapterInTheChosenLanguage) {

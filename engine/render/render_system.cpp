@@ -31,6 +31,7 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer) : renderer_(renderer), textur
 
 void RenderSystem::Record(DrawList& list) {
     list.Clear();
+    textures_.NewFrame();
     animating_ = false;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;

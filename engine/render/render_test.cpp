@@ -67,6 +67,34 @@ TEST_F(RenderTest, SceneMatchesTheGoldenImage) {
     EXPECT_GT(Compare(*frame, blank).farShare, 0.15);
 }
 
+// More sizes of one SVG in a frame than the cache keeps: every sprite still shows, none loses
+// its picture to a later one's rasterization.
+TEST_F(RenderTest, ManySizesOfOneImageAllShowInTheSameFrame) {
+    Screen::Set(1080, 1920, 420);  // 100 pixels a unit, so each size is its own rasterization
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    const float sizes[] = {0.3f, 0.6f, 0.9f, 1.2f, 1.5f, 1.8f};
+    std::vector<float> xs;
+    float x = -5;
+    for (float size : sizes) {
+        GameObject* star = GameObject::Create("Sized");
+        star->transform().SetPosition({x + size / 2, 0.2f});
+        auto* sprite = star->AddComponent<SpriteRenderer>();
+        sprite->sprite = "Images/Star";
+        sprite->size = {size, size};
+        xs.push_back(x + size / 2);
+        x += size + 0.2f;
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        auto shot = Capture();
+        ASSERT_TRUE(shot);
+        for (size_t i = 0; i < xs.size(); ++i) {
+            Color c = shot->Pixel(static_cast<int>((xs[i] + 5.4f) * 100), (9.6f - 0.2f) * 100);
+            EXPECT_GT(c.r, 0.8f) << "frame " << frame << ", star of size " << sizes[i];
+            EXPECT_LT(c.b, 0.5f) << "frame " << frame << ", star of size " << sizes[i];
+        }
+    }
+}
+
 TEST_F(RenderTest, JpegWrittenFromACaptureReadsBackTheSame) {
     auto frame = RenderScene("RenderGolden");
     ASSERT_TRUE(frame);

@@ -69,17 +69,27 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
         h = RoundUp(std::fabs(pixelHeight) * outputScale_);
     auto& sizes = rasterized_[resourcePath];
     for (auto& s : sizes)
-        if (s.width == w && s.height == h) return s.texture;
+        if (s.width == w && s.height == h) {
+            s.usedInFrame = frame_;
+            return s.texture;
+        }
     auto file = Resources::ImageFile(resourcePath);
     SDL_RWops* rw = file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr;
     SDL_Texture* texture = rw ? ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!texture) return info.texture;
     if (sizes.size() >= kSizesKept) {
-        SDL_DestroyTexture(sizes.front().texture);
-        sizes.erase(sizes.begin());
+        // The frame being recorded still draws with what it was handed: make room with the
+        // size left unused longest, and with none of this frame's.
+        auto oldest = std::min_element(
+            sizes.begin(), sizes.end(),
+            [](const Sized& a, const Sized& b) { return a.usedInFrame < b.usedInFrame; });
+        if (oldest->usedInFrame != frame_) {
+            SDL_DestroyTexture(oldest->texture);
+            sizes.erase(oldest);
+        }
     }
-    sizes.push_back({w, h, texture});
+    sizes.push_back({w, h, texture, frame_});
     return texture;
 }
 

@@ -35,17 +35,21 @@ public:
     void SetOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
     // A white disc with a soft rim: what particles look like without a texture of their own.
     SDL_Texture* SoftDisc();
+    // A new frame is being recorded: sizes handed out before it may make room for others.
+    void NewFrame() { ++frame_; }
 
 private:
     struct Sized {
         int width, height;
         SDL_Texture* texture;
+        unsigned long long usedInFrame;
     };
     SDL_Renderer* renderer_;
     std::map<std::string, TextureInfo> textures_;
     std::map<std::string, std::vector<Sized>> rasterized_;
     SDL_Texture* softDisc_ = nullptr;
     float outputScale_ = 1;
+    unsigned long long frame_ = 0;
 };
 
 }  // namespace bm

@@ -73,21 +73,52 @@ constexpr float kHalfWidth = 5.4f;
 constexpr float kBottom = -9.6f;
 constexpr float kTop = 7.6f;
 
-bool OnScreen(Vec2 p) {
-    const float slack = 0.01f;
-    return p.x >= -kHalfWidth - slack && p.x <= kHalfWidth + slack && p.y >= kBottom - slack &&
-           p.y <= kTop + slack;
+// Where the camera looks when the level opens; a scrolling level's camera already sits on the
+// ball, a still level's at the origin.
+Vec2 FirstView() {
+    Camera* camera = Camera::main();
+    if (!camera) return {};
+    Vec3 p = camera->transform().position();
+    return {p.x, p.y};
 }
 
-// Every visible level object, and the hint, inside the play area.
+bool Scrolls(bool alongX) {
+    GameController* controller = GameController::Instance();
+    if (!controller) return false;
+    switch (controller->gameMode) {
+        case GameMode::Continuous:
+            return true;
+        case GameMode::ContinuousVertical:
+            return !alongX;
+        case GameMode::ContinuousHorizontal:
+            return alongX;
+        default:
+            return false;
+    }
+}
+
+// Inside the screen seen from view; an axis along which the level scrolls is not bounded.
+bool OnScreen(Vec2 p, Vec2 view, bool scrollX, bool scrollY) {
+    const float slack = 0.01f;
+    Vec2 d = p - view;
+    bool inX = scrollX || (d.x >= -kHalfWidth - slack && d.x <= kHalfWidth + slack);
+    bool inY = scrollY || (d.y >= kBottom - slack && d.y <= kTop + slack);
+    return inX && inY;
+}
+
+// Every visible level object, and the hint, inside the play area. In a scrolling level the
+// objects may reach beyond the screen along the scroll, but the hint is drawn before anything
+// moves, so it stays inside the first view.
 void CheckFitsEveryPhone(std::vector<std::string>& out) {
+    const bool scrollX = Scrolls(true), scrollY = Scrolls(false);
+    const Vec2 view = FirstView();
     if (GameObject* level = GameObject::Find("Level"))
         for (SpriteRenderer* sprite : level->GetComponentsInChildren<SpriteRenderer>(true)) {
             const Transform& t = sprite->transform();
             Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
             for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
                 Vec3 w = t.TransformPoint({c.x, c.y, 0});
-                if (!OnScreen({w.x, w.y})) {
+                if (!OnScreen({w.x, w.y}, {}, scrollX, scrollY)) {
                     out.push_back(sprite->gameObject()->name() + " reaches off the screen at " +
                                   At({w.x, w.y}));
                     break;
@@ -96,7 +127,7 @@ void CheckFitsEveryPhone(std::vector<std::string>& out) {
         }
     if (const PathCreator* path = HintPath())
         for (Vec2 p : path->pathInfo.points)
-            if (!OnScreen(p)) {
+            if (!OnScreen(p, view, false, false)) {
                 out.push_back("the hint reaches off the screen at " + At(p));
                 break;
             }
@@ -225,6 +256,15 @@ bool Open(int levelId) {
     Time::SetTimeScale(1);
     if (!World::Get().LoadSceneNow(SceneNavigator::LevelSceneName(levelId))) return false;
     Frames(1);
+    // A scrolling level opens with its banner, which holds the game while it shows; a player
+    // draws once it has gone.
+    GameController* controller = GameController::Instance();
+    if (controller && GameController::IsUnlimitedMapMode(controller->gameMode)) {
+        constexpr int kBannerFrames = 400;
+        int waited = 0;
+        while (!Dialog::HasDialogShowing() && waited++ < 30) Frames(1);
+        while (Dialog::HasDialogShowing() && waited++ < kBannerFrames) Frames(1);
+    }
     return true;
 }
 
@@ -251,7 +291,9 @@ std::string WithoutALine() {
     QuillarcPainter* painter = QuillarcPainter::Instance();
     GameController* controller = GameController::Instance();
     if (!painter || !controller) return "no painter";
-    for (Vec2 p : {Vec2{0, -6}, Vec2{-4, -6}, Vec2{4, -6}, Vec2{0, -4}, Vec2{0, 6.8f}}) {
+    const Vec2 view = FirstView();
+    for (Vec2 tap : {Vec2{0, -6}, Vec2{-4, -6}, Vec2{4, -6}, Vec2{0, -4}, Vec2{0, 6.8f}}) {
+        Vec2 p = tap + view;
         Vec3 world{p.x, p.y, 0};
         if (painter->IsPointInsideCollider(world) || controller->IsPointInsideNavbar(world))
             continue;

@@ -43,7 +43,8 @@ protected:
 TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     PlayGameAssets(SourceDir() / "assets");
     std::vector<int> ids = LevelChecker::ConfiguredLevels();
-    ASSERT_EQ(ids.size(), 25u);
+    constexpr size_t kShippedChapters = 2;  // after the tutorial, twenty levels each
+    ASSERT_EQ(ids.size(), 5 + 20 * kShippedChapters);
     EXPECT_EQ(GameRecord::TutorialLevelCount(), 5);
     auto failures = LevelChecker::CheckAll(ids);
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
@@ -118,6 +119,45 @@ TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
         ASSERT_FALSE(failures.empty());
         for (auto& f : failures) EXPECT_EQ(f.levelId, broken) << f.what;
         EXPECT_NE(report.find(c.reports), std::string::npos) << report;
+    }
+}
+
+// A scrolling level may reach below the screen, but its hint is drawn before the camera
+// moves, so it stays inside the first view; a still level may not reach below at all.
+TEST_F(LevelCheckerTest, ATallLevelScrollsButItsHintStaysInTheFirstView) {
+    const int tall = 35;
+    struct Case {
+        const char* what;
+        float hintDrop;
+        int gameMode;
+        const char* reports;  // empty: the level passes
+    };
+    const Case cases[] = {
+        {"as shipped", 0, 2, ""},
+        {"the hint a screen lower", 12, 2, "Level 35: the hint reaches off the screen at "},
+        {"the same level held still", 0, 0, "Level 35: ZigB reaches off the screen at "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(TempDir() / "assets");
+        fs::path assets = CopyOfAssets();
+        fs::path scene = assets / "Scenes" / ("Level" + std::to_string(tall) + ".json");
+        nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+        for (auto& root : doc)
+            if (root.value("name", "") == "GameController") {
+                root["components"][0]["gameMode"] = c.gameMode;
+                for (auto& p : root["children"][0]["components"][0]["pathInfo"]["points"])
+                    p[1] = p[1].get<float>() - c.hintDrop;
+            }
+        std::ofstream(scene) << doc.dump(1);
+
+        PlayGameAssets(assets);
+        auto failures = LevelChecker::CheckAll({tall});
+        std::string report = LevelChecker::Report(failures);
+        if (*c.reports)
+            EXPECT_NE(report.find(c.reports), std::string::npos) << report;
+        else
+            EXPECT_TRUE(failures.empty()) << report;
     }
 }
 
