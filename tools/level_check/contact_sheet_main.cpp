@@ -54,10 +54,14 @@ int main(int argc, char** argv) {
                      "       contact_sheet --level-pictures [--assets DIR]\n");
         return 2;
     }
+    // A fresh data folder each run: progress left by an earlier run would show in the pictures
+    // (the hint button appears once the current level is past the first).
+    auto data = std::filesystem::temp_directory_path() / "brightmoss-contact-sheet";
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
     bm::HeadlessGame game;
     std::string error;
-    if (!game.Start(assets, std::filesystem::temp_directory_path() / "brightmoss-contact-sheet",
-                    true, error)) {
+    if (!game.Start(assets, data, true, error)) {
         std::fprintf(stderr, "contact_sheet: %s\n", error.c_str());
         return 2;
     }
