@@ -165,9 +165,10 @@ TEST_F(GameplayRecorderTest, AKilledRecordingLeavesNothingUnderAFinalName) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
-    // Kill it once the video is being written.
+    // Kill it once the video is being written (the encoder holds frames back at first, longer on
+    // a busy machine).
     bool writing = false;
-    for (int i = 0; i < 1000 && !writing; ++i) {
+    for (int i = 0; i < 6000 && !writing; ++i) {
         for (auto& f : Files())
             if (f.extension() == ".part" && fs::file_size(f) > 4096) writing = true;
         if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(10));
