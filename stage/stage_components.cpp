@@ -16,6 +16,7 @@
 #include "stage/stage_guide_overlays.h"
 #include "stage/stage_item_upgraded_dialog.h"
 #include "stage/stage_lights_frame_controller.h"
+#include "stage/stage_reward_hooks.h"
 #include "stage/stage_scene.h"
 #include "stage/stage_showcase_dialog.h"
 #include "stage/stage_upgrade_anim.h"
@@ -108,6 +109,7 @@ void RegisterStageComponents() {
         return PlayButton::AffordableUpgrades{store->GetStickUpgradeCount(),
                                               store->GetItemUpgradeCount()};
     };
+    StageRewardHooks::Install();
     PlatformUtils::SetWelcomeBackMaxFansSource([] {
         return WelcomeBackStageDialog::ConvertHeartsAmountToString(
             WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts());
