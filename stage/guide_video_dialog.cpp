@@ -18,7 +18,7 @@ namespace bm {
 
 void GuideVideoDialog::Fields(FieldReader& f) {
     f("bgCanvasGroup", bgCanvasGroup)("videoPlayer", videoPlayer)("bgAudio", bgAudio);
-    f("clip", clip);
+    f("clip", clip)("pausedMark", pausedMark);
 }
 
 void GuideVideoDialog::Show() {
@@ -26,6 +26,7 @@ void GuideVideoDialog::Show() {
 }
 
 void GuideVideoDialog::Start() {
+    if (pausedMark) pausedMark->SetActive(false);
     if (!videoPlayer) {
         Log::Warning("guide video: the dialog has no video player; going on without the video");
         Close();
@@ -65,10 +66,12 @@ void GuideVideoDialog::OnError(VideoPlayer*, std::string reason) {
 void GuideVideoDialog::ResumePlaying() {
     if (videoPlayer) videoPlayer->Play();
     if (bgAudio) bgAudio->Play();
+    if (pausedMark) pausedMark->SetActive(false);
 }
 
 void GuideVideoDialog::PausePlaying() {
     if (videoPlayer) videoPlayer->Pause();
+    if (pausedMark) pausedMark->SetActive(true);
 }
 
 void GuideVideoDialog::OnPlayClicked() {

@@ -12,6 +12,7 @@ namespace bm {
 
 class AudioSource;
 class CanvasGroup;
+class GameObject;
 class VideoPlayer;
 
 class GuideVideoDialog : public Dialog {
@@ -22,7 +23,8 @@ public:
     Weak<CanvasGroup> bgCanvasGroup;
     Weak<VideoPlayer> videoPlayer;
     Weak<AudioSource> bgAudio;
-    std::string clip;  // the video resource, without its extension
+    Weak<GameObject> pausedMark;  // shown while the player holds the video
+    std::string clip;             // the video resource, without its extension
     bool isClosing = false;
 
     void Fields(FieldReader& f) override;

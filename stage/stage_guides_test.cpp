@@ -69,23 +69,13 @@ protected:
     // The real stage home; a level the page goes to afterwards is only noted.
     HomeControllerNew* Open() {
         Templates::InstallSceneLoader();
-        bool loaded = LoadScene("HomeNew");
-        EXPECT_TRUE(loaded);
-        if (!loaded)
-            for (const auto& line : logs()) ADD_FAILURE() << line;
-        Step();
+        HomeControllerNew* home = OpenHome();
         World::Get().SetSceneLoader([](const std::string&) { return true; },
                                     [this](const std::string& name) {
                                         levelsLoaded.push_back(name);
                                         return true;
                                     });
-        GameObject* page = GameObject::Find("HomePage");
-        return page ? page->GetComponent<HomeControllerNew>() : nullptr;
-    }
-    template <class D>
-    static D* Top() {
-        auto entries = Dialog::StackEntries();
-        return entries.empty() ? nullptr : dynamic_cast<D*>(entries.back());
+        return home;
     }
     static StageGuideDialog* Guide(StageGuideType type) {
         auto* guide = Top<StageGuideDialog>();
@@ -125,6 +115,14 @@ TEST_F(StageGuidesTest, ABrandNewPlayerGoesFromTheGuideVideoToTheFirstUpgradesAn
     EXPECT_FALSE(SongPlaying());
     ASSERT_TRUE(WaitForVideo(video));
     EXPECT_EQ(Time::timeScale(), 1);
+    // A tap on the picture holds it, with the play mark over it; another goes on.
+    EXPECT_FALSE(video->pausedMark->activeSelf());
+    video->OnPlayClicked();
+    EXPECT_FALSE(video->videoPlayer->isPlaying());
+    EXPECT_TRUE(video->pausedMark->activeSelf());
+    video->OnPlayClicked();
+    EXPECT_TRUE(video->videoPlayer->isPlaying());
+    EXPECT_FALSE(video->pausedMark->activeSelf());
     StepSeconds(static_cast<float>(video->videoPlayer->length()) - 1);
     EXPECT_EQ(Top<GuideVideoDialog>(), video);
 

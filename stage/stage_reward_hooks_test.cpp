@@ -24,14 +24,11 @@ class StageRewardHooksTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        StartGame();
-        CPlayerPrefs::SetFirstTimePlay(false);
-        CPlayerPrefs::SetStageGuideShow(true);
+        StartGuidedPlayer();
     }
     // Which wardrobe cells can be chosen, by stickman name.
     std::map<std::string, bool> Wardrobe() {
-        EXPECT_TRUE(LoadScene("HomeNew"));
-        Step();
+        EXPECT_NE(OpenHome(), nullptr);
         auto* wardrobe = dynamic_cast<StickmanShowcaseDialog*>(
             DialogUtil::ShowDialog(StickmanShowcaseDialog::kName));
         std::map<std::string, bool> open;

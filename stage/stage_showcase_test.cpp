@@ -35,9 +35,7 @@ class StageShowcaseTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
-        StartGame();
-        CPlayerPrefs::SetFirstTimePlay(false);
-        CPlayerPrefs::SetStageGuideShow(true);
+        StartGuidedPlayer();
         // Far enough for every entry of the home page.
         GameRecord::SetMaxPassedLevel(20);
         GameRecord::SetCurrentLevel(21);
@@ -46,18 +44,7 @@ protected:
     HomeControllerNew* Open(int stickmanPurchases = 0, int venue = 1) {
         CPlayerPrefs::SetInt(std::string(PrefKeys::StageStickmanLevel), stickmanPurchases);
         CPlayerPrefs::SetInt(std::string(PrefKeys::StageLevel), venue);
-        bool loaded = LoadScene("HomeNew");
-        EXPECT_TRUE(loaded);
-        if (!loaded)
-            for (const auto& line : logs()) ADD_FAILURE() << line;
-        Step();
-        GameObject* page = GameObject::Find("HomePage");
-        return page ? page->GetComponent<HomeControllerNew>() : nullptr;
-    }
-    template <class D>
-    static D* Top() {
-        auto entries = Dialog::StackEntries();
-        return entries.empty() ? nullptr : dynamic_cast<D*>(entries.back());
+        return OpenHome();
     }
     template <class C>
     static std::vector<C*> Cells(GameObject* content) {
