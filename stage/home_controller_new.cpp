@@ -32,9 +32,11 @@
 #include "stage/booster_button.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_guide_dialog.h"
+#include "stage/stage_showcase_dialog.h"
 #include "stage/stage_upgrade_button.h"
 #include "stage/stage_upgrade_msg.h"
 #include "stage/stick_upgrade_manager.h"
+#include "stage/stickman_showcase_dialog.h"
 #include "stage/welcome_back_stage_dialog.h"
 
 namespace bm {
@@ -42,8 +44,6 @@ namespace {
 
 constexpr const char* kCosmeticsShop = "InkBottlesShopDialog";
 constexpr const char* kBundleOffer = "SuperiorBundleDialog";
-constexpr const char* kWardrobe = "StickmanShowcaseDialog";
-constexpr const char* kVenues = "StageShowcaseDialog";
 
 void Hide(const Weak<GameObject>& object) {
     if (object) object->SetActive(false);
@@ -127,8 +127,6 @@ void HomeControllerNew::HideByProgress() {
         HideWidget(stickmanUpgradeButton);
     }
     if (passed <= 10) HideWidget(boosterButton);
-    HideUnless(stickmanEntryButton, DialogUtil::IsAvailable(kWardrobe));
-    HideUnless(stageStatusButton, DialogUtil::IsAvailable(kVenues));
     HideUnless(shopButton, DialogUtil::IsAvailable(kCosmeticsShop));
     HideUnless(removeAdButton, DialogUtil::IsAvailable(kBundleOffer));
 }
@@ -170,9 +168,11 @@ void HomeControllerNew::ShowPopupAtStart() {
         return;
     }
     if (reg.isShowStickmanShowcaseDialog && reg.rareStickmanItem) {
+        StickUpgradeItem won = *reg.rareStickmanItem;
         reg.isShowStickmanShowcaseDialog = false;
         reg.rareStickmanItem.reset();
-        if (DialogUtil::IsAvailable(kWardrobe)) DialogUtil::ShowDialog(kWardrobe);
+        DialogUtil::ShowDialogWithContext(StickmanShowcaseDialog::kName,
+                                          StickmanShowcaseDialogContext(won, ""));
         return;
     }
     if (!isHideWelcomeDialog) {
@@ -309,7 +309,7 @@ void HomeControllerNew::OnStartClick() {
 }
 
 void HomeControllerNew::OnStageStatusClicked() {
-    DialogUtil::ShowDialog(kVenues);
+    DialogUtil::ShowDialog(StageShowcaseDialog::kName);
     StickUpgradeManager* store = StickUpgradeManager::Instance();
     nlohmann::ordered_json params;
     params["level_name"] = GameRecord::GetLevelName(GameRecord::CurrentLevel());
@@ -337,7 +337,7 @@ void HomeControllerNew::OnInkButtonClicked() {
 }
 
 void HomeControllerNew::OnStickmanEntryClicked() {
-    DialogUtil::ShowDialog(kWardrobe);
+    DialogUtil::ShowDialog(StickmanShowcaseDialog::kName);
 }
 
 void HomeControllerNew::OnRemoveAdsClicked() {

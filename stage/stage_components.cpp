@@ -6,19 +6,24 @@
 #include "platform/platform_utils.h"
 #include "stage/booster_button.h"
 #include "stage/flappy_surprise.h"
+#include "stage/guide_video_dialog.h"
 #include "stage/heart_count_setter.h"
 #include "stage/home_controller_new.h"
 #include "stage/play_game_guide_dialog.h"
 #include "stage/spot_light.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_guide_dialog.h"
+#include "stage/stage_guide_overlays.h"
 #include "stage/stage_item_upgraded_dialog.h"
 #include "stage/stage_lights_frame_controller.h"
+#include "stage/stage_reward_hooks.h"
 #include "stage/stage_scene.h"
+#include "stage/stage_showcase_dialog.h"
 #include "stage/stage_upgrade_anim.h"
 #include "stage/stage_upgrade_button.h"
 #include "stage/stage_upgrade_msg.h"
 #include "stage/stick_upgrade_manager.h"
+#include "stage/stickman_showcase_dialog.h"
 #include "stage/touch_screen_effects.h"
 #include "stage/welcome_back_stage_dialog.h"
 
@@ -63,6 +68,24 @@ void RegisterStageComponents() {
     ComponentRegistry::Register<StageGuideDialog>("StageGuideDialog");
     MethodBindings::Register<StageGuideDialog>("StageGuideDialog", "OnPlayClicked",
                                                &StageGuideDialog::OnPlayClicked);
+    ComponentRegistry::Register<GuideVideoDialog>("GuideVideoDialog");
+    MethodBindings::Register<GuideVideoDialog>("GuideVideoDialog", "OnPlayClicked",
+                                               &GuideVideoDialog::OnPlayClicked);
+    MethodBindings::Register<GuideVideoDialog>("GuideVideoDialog", "OnCloseClicked",
+                                               &GuideVideoDialog::OnCloseClicked);
+    ComponentRegistry::Register<TapToStartGuide>("TapToStartGuide");
+    ComponentRegistry::Register<StageSwipeGuide>("StageSwipeGuide");
+    ComponentRegistry::Register<StageUpgradeGuide>("StageUpgradeGuide");
+    ComponentRegistry::Register<StageShowcaseCell>("StageShowcaseCell");
+    ComponentRegistry::Register<StageShowcaseDialog>("StageShowcaseDialog");
+    MethodBindings::Register<StageShowcaseDialog>("StageShowcaseDialog", "Close",
+                                                  &StageShowcaseDialog::Close);
+    ComponentRegistry::Register<StickmanDressCell>("StickmanDressCell");
+    MethodBindings::Register<StickmanDressCell>("StickmanDressCell", "OnClicked",
+                                                &StickmanDressCell::OnClicked);
+    ComponentRegistry::Register<StickmanShowcaseDialog>("StickmanShowcaseDialog");
+    MethodBindings::Register<StickmanShowcaseDialog>("StickmanShowcaseDialog", "Close",
+                                                     &StickmanShowcaseDialog::Close);
     ComponentRegistry::Register<HomeControllerNew>("HomeControllerNew");
     using H = HomeControllerNew;
     const std::pair<const char*, void (H::*)()> homeButtons[] = {
@@ -86,6 +109,7 @@ void RegisterStageComponents() {
         return PlayButton::AffordableUpgrades{store->GetStickUpgradeCount(),
                                               store->GetItemUpgradeCount()};
     };
+    StageRewardHooks::Install();
     PlatformUtils::SetWelcomeBackMaxFansSource([] {
         return WelcomeBackStageDialog::ConvertHeartsAmountToString(
             WelcomeBackStageDialog::GetWelcomeBackMaxRewardHearts());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/c_player_prefs.h"
+#include "data/user_strategy.h"
 #include "engine/animator/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,10 +14,12 @@
 #include "engine/template/template.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/effects/eased.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
+#include "stage/guide_video_dialog.h"
 #include "stage/stage_fans.h"
 #include "stage/stage_lights_frame_controller.h"
 #include "stage/stage_upgrade_anim.h"
@@ -93,9 +97,11 @@ void StageController::Start() {
     SetHiFi(positionHiFi1.Get(), stereo, 1, false);
     SetHiFi(positionHiFi2.Get(), stereo, 2, false);
     SetDancerLevel(false);
-    // The first-launch guide video belongs to the stage guides; until they exist the song starts.
-    SoundHelper::StartStageSong();
+    isUpgradeUserShowGuide = UserStrategy::IsFirstLaunch() && CPlayerPrefs::IsFirstTimePlay();
+    // The guide video has its own sound; the song starts when it is over.
+    if (!isUpgradeUserShowGuide) SoundHelper::StartStageSong();
     AddHeartsPerSecond();
+    if (isUpgradeUserShowGuide) DialogUtil::ShowDialog(GuideVideoDialog::kName);
 }
 
 void StageController::LateUpdate() {

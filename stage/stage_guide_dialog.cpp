@@ -2,6 +2,7 @@
 
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/format/composite_format.h"
 #include "engine/template/field_reader.h"
 #include "engine/tween/sequence.h"
@@ -10,11 +11,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/dialogs/pause_holds.h"
 #include "framework/effects/eased.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
+#include "framework/timer.h"
 #include "stage/booster_button.h"
 #include "stage/stage_upgrade_button.h"
 #include "stage/stick_upgrade_manager.h"
@@ -168,6 +171,26 @@ void StageGuideDialog::OnPlayClicked() {
     Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_START_GAME);
     SoundHelper::Button();
     Close();
+}
+
+void StageGuideDialog::OnShowDialog(const AppEvent<StageGuideType>& e) {
+    StageGuideType next = e.data();
+    Weak<bm::StageController> controller =
+        dialogContext ? dialogContext->StageController : Weak<bm::StageController>();
+    Close();
+    // The store owns the delay: it outlives this dialog and dies with the stage.
+    StickUpgradeManager* store = StickUpgradeManager::Instance();
+    if (!store) {
+        Log::Warning("stage guide: no stage store to open the next step on");
+        return;
+    }
+    Timer::Schedule(
+        kReopenDelay,
+        [next, controller] {
+            DialogUtil::ShowDialogWithContext(kName,
+                                              StageGuideDialogContext(next, controller.Get(), ""));
+        },
+        store);
 }
 
 void StageGuideDialog::Close() {

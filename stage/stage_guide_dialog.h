@@ -11,6 +11,7 @@
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/dialog_context.h"
+#include "framework/events/app_event.h"
 #include "stage/stage_controller.h"
 
 namespace bm {
@@ -85,6 +86,9 @@ public:
     void Close() override;
     void OnDestroy() override;
     void OnPlayClicked();
+    // Closes this step and opens the carried one half a second later, on the same stage.
+    void OnShowDialog(const AppEvent<StageGuideType>& e);
+    static constexpr float kReopenDelay = 0.5f;
 
     StageGuideType type() const {
         return dialogContext ? dialogContext->Type : StageGuideType::Play;

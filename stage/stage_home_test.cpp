@@ -44,15 +44,7 @@ protected:
                 return;
             }
     }
-    HomeControllerNew* Open() {
-        bool loaded = LoadScene("HomeNew");
-        EXPECT_TRUE(loaded);
-        if (!loaded)
-            for (const auto& line : logs()) ADD_FAILURE() << line;
-        Step();
-        GameObject* page = GameObject::Find("HomePage");
-        return page ? page->GetComponent<HomeControllerNew>() : nullptr;
-    }
+    HomeControllerNew* Open() { return OpenHome(); }
     // Hidden objects too.
     static GameObject* Page(const std::string& path) {
         GameObject* page = GameObject::Find("HomePage");
@@ -66,11 +58,6 @@ protected:
     static std::string TextOf(GameObject* object) {
         auto* text = object ? object->GetComponent<Text>() : nullptr;
         return text ? text->text : "";
-    }
-    template <class D>
-    static D* Top() {
-        auto entries = Dialog::StackEntries();
-        return entries.empty() ? nullptr : dynamic_cast<D*>(entries.back());
     }
     static void Dispatch(const char* name) {
         Reg::Get().EventDispatcher.DispatchEvent(std::string(name));

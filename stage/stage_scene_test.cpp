@@ -42,6 +42,8 @@ class StageSceneTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
+        // Not the very first launch: the guide video would cover the stage.
+        CPlayerPrefs::SetInt(PrefKeys::UsLaunchCount, 1);
         StartGame();
     }
     // Loads the stage with these purchases already made.

@@ -81,7 +81,13 @@ public:
 
     // Rare stickmen.
     const std::vector<StickUpgradeItem>& GetRareStickmanItems() const;
-    std::shared_ptr<StickUpgradeItem> GetRareStickmanItem(bool isRandom) const;
+    std::shared_ptr<StickUpgradeItem> GetRareStickmanItem(bool isRandom) const {
+        return PickRareStickman(upgradeConfig_.unlock_stickmen, isRandom);
+    }
+    // The rare stickman a reward gives out of this list: the level's own on the first pass of
+    // levels 17 and 32 (unless random), else a random one still locked; null when none is left.
+    static std::shared_ptr<StickUpgradeItem> PickRareStickman(
+        const std::vector<StickUpgradeItem>& rare, bool isRandom);
     static std::optional<std::vector<StickUpgradeItem>> GetLockedRareItems(
         const std::vector<StickUpgradeItem>* items);
     std::shared_ptr<StickUpgradeItem> GetVIPRewardStickmanItem() const;

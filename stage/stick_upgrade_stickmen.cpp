@@ -60,8 +60,8 @@ const std::vector<StickUpgradeItem>& StickUpgradeManager::GetRareStickmanItems()
     return upgradeConfig_.unlock_stickmen;
 }
 
-std::shared_ptr<StickUpgradeItem> StickUpgradeManager::GetRareStickmanItem(bool isRandom) const {
-    const auto& rare = upgradeConfig_.unlock_stickmen;
+std::shared_ptr<StickUpgradeItem> StickUpgradeManager::PickRareStickman(
+    const std::vector<StickUpgradeItem>& rare, bool isRandom) {
     if (rare.empty()) return nullptr;
     int c = GameRecord::GetDisplayLevel(GameRecord::CurrentLevel());
     int m = GameRecord::GetDisplayLevel(GameRecord::MaxPassedLevel());

@@ -50,6 +50,7 @@ TEST_F(CloudSaveProgramTest, UploadThenLoadIntoAFreshDataFolderGivesTheProgressB
     EXPECT_EQ(record["coins"], 777);
 
     const fs::path fresh = dir_ / "fresh";
+    SeedLaunchedBefore(fresh);
     ASSERT_EQ(RunSettings(fresh, 775), 0) << Output();
     auto prefs = Prefs(fresh);
     ASSERT_TRUE(prefs.is_object()) << Output();

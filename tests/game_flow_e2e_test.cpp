@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 class GameFlowE2eTest : public ProgramFixture {
 protected:
     int Run(const std::string& args) {
+        SeedLaunchedBefore(dir_ / "D");
         return RunProgram("--headless --data-dir " + (dir_ / "D").string() + " " + args);
     }
     bool Said(const std::string& fragment) { return Output().find(fragment) != std::string::npos; }

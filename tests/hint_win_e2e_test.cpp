@@ -81,7 +81,8 @@ TEST_F(HintWinE2eTest, TapTheHintButtonWatchTheVideoFollowTheDotsAndWin) {
     // From the splash and the home page's play button into level 12, the next level to play.
     fs::create_directories(dir_ / "D");
     std::ofstream(dir_ / "D" / "prefs.json")
-        << R"({"floats": {}, "ints": {"new_current_level": 30, "new_max_passed_level": 29},)"
+        << R"({"floats": {}, "ints": {"new_current_level": 30, "new_max_passed_level": 29,)"
+           R"( "is_first_play": 0},)"
            R"( "strings": {}, "version": 1})";
     auto line = [](nlohmann::json action) { return action.dump() + "\n"; };
     std::string script = line({{"at", 2.0}, {"tap", {540, 1100}}}) +

@@ -8,6 +8,10 @@ source_dir=$2
 source "$source_dir/tests/xvfb_window.sh"
 start_display
 
+# A player who started the game once before: the first-launch guide video stays away.
+mkdir -p "$work/data"
+echo '{"version": 1, "floats": {}, "strings": {}, "ints": {"us_launch_count": 1}}' \
+    >"$work/data/prefs.json"
 "$binary" --data-dir "$work/data" --seconds 12 --screenshot "$work/shot.png" >"$work/log.txt" 2>&1 &
 game=$!
 window=$(find_window)

@@ -50,6 +50,15 @@ protected:
         return file;
     }
 
+    // A data folder of a player who has started the game once before (and never played): the
+    // first-launch guide video, which has tests of its own, does not cover the home page then.
+    static void SeedLaunchedBefore(const std::filesystem::path& data) {
+        std::filesystem::create_directories(data);
+        if (std::filesystem::exists(data / "prefs.json")) return;
+        std::ofstream(data / "prefs.json")
+            << R"({"version": 1, "floats": {}, "strings": {}, "ints": {"us_launch_count": 1}})";
+    }
+
     std::filesystem::path dir_;
 
 private:

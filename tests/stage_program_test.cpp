@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(StageProgramTest, TwentyTapsRaiseTheFansAndTheyAreThereAtTheNextStart) {
+    SeedLaunchedBefore(dir_ / "data");
     std::string script;
     for (int i = 0; i < 20; ++i)
         script += "{\"at\":" + std::to_string(0.5 + i * 0.15) + ",\"tap\":[540,1100]}\n";

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "data/c_player_prefs.h"
 #include "data/cache_util.h"
 #include "data/game_record.h"
 #include "data/image_util.h"
@@ -49,6 +50,7 @@ TEST_F(WinRoadTest, FromTheSplashThroughAWinToTheNextLevelAndTheLevelList) {
     LevelImageCache::Instance().ClearForTests();
     StartAndroidSide(android::Mode::Desktop);
     EnableRendering();
+    CPlayerPrefs::SetFirstTimePlay(false);  // so no first-launch guide video on the home page
     ASSERT_TRUE(World::Get().LoadSceneNow("Splash"));
     StepsFor(1.5f);
     ASSERT_EQ(Scene(), "HomeNew");

@@ -7,14 +7,18 @@
 #include <fstream>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "data/c_player_prefs.h"
 #include "data/game_record.h"
 #include "data/testing/data_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
+#include "framework/dialogs/dialog.h"
 #include "rewards/rewards_components.h"
+#include "stage/home_controller_new.h"
 #include "stage/stick_upgrade_manager.h"
 
 namespace bm {
@@ -35,6 +39,13 @@ protected:
 
     // Game data up, as the splash brings it.
     void StartGame() { GameDataStartup::Run(); }
+    // The same for a player whose first level and first guided upgrades are behind them, so no
+    // guide step covers the stage home.
+    void StartGuidedPlayer() {
+        StartGame();
+        CPlayerPrefs::SetFirstTimePlay(false);
+        CPlayerPrefs::SetStageGuideShow(true);
+    }
 
     // A crash and a new launch: what was not flushed is gone; the data starts again. The
     // caller makes the scene objects anew.
@@ -64,6 +75,24 @@ protected:
     }
 
     void SetCoins(float coins) { GameRecord::SetCoinsVolume(coins); }
+
+    // The stage home scene loaded and one frame on; its page, or null with the load's log.
+    HomeControllerNew* OpenHome() {
+        bool loaded = LoadScene("HomeNew");
+        EXPECT_TRUE(loaded);
+        if (!loaded)
+            for (const auto& line : logs()) ADD_FAILURE() << line;
+        Step();
+        GameObject* page = GameObject::Find("HomePage");
+        return page ? page->GetComponent<HomeControllerNew>() : nullptr;
+    }
+
+    // The top dialog when it is a D.
+    template <class D>
+    static D* Top() {
+        auto entries = Dialog::StackEntries();
+        return entries.empty() ? nullptr : dynamic_cast<D*>(entries.back());
+    }
 
     // A tap at a reference pixel of the 1080 x 1920 screen, then frames until the next tap pays.
     void Tap(float x = 540, float y = 1100) {
