@@ -206,6 +206,7 @@ void DesktopSide::Install() {
     });
     On(A, "uploadVideo", [this](const JavaArgs& a) {
         CopyToExports(Text(a, 0));
+        AddCommunitySolution(Text(a, 0), Text(a, 1), Int(a, 4));
         AndroidSide::SendMessage(kAdBridgeObject, "OnVideoUploaded", "", kStoreSeconds);
         return kNone;
     });
@@ -224,7 +225,8 @@ void DesktopSide::Install() {
     });
     // No gameplay recorder on the desktop yet.
     On(A, "isEnableRecord", [](const JavaArgs&) -> JavaValue { return false; });
-    On(A, "getTopPlayList", [](const JavaArgs&) -> JavaValue { return std::string("[]"); });
+    On(A, "getTopPlayList",
+       [this](const JavaArgs& a) -> JavaValue { return TopPlayList(Int(a, 0)); });
     On(A, "recordVideoViewCount", [](const JavaArgs&) { return kNone; });
     On(A, "shareApp", [this](const JavaArgs&) {
         overlay_.Toast("Share Brightmoss (desktop: nothing to send)");

@@ -137,8 +137,9 @@ TEST_F(CommunityTest, RowsShowRankCrownBadgeStarsAndStackDownward) {
     std::vector<LeaderBoardElement*> rows;
     for (int rank : {1, 2, 3, 4}) rows.push_back(MakeRow(Row(rank, rank - 1)));
     Step();
+    // Places after the third wear the plain badge under their number, not the gold medal.
     const char* badges[] = {"Images/ic_num_1", "Images/ic_num_2", "Images/ic_num_3",
-                            "Images/ic_num_1"};
+                            "Images/ic_num_other"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         LeaderBoardElement* row = rows[i];
