@@ -201,6 +201,36 @@ TEST_F(CommunityTest, ClickOnPlayButtonOrRowHandsTheRowToTheListener) {
     EXPECT_EQ(clicked[1].VideoUrl, "https://v.example/2");
 }
 
+TEST_F(CommunityTest, WithoutTheImageCacheFolderNoPortraitIsLookedUpBesideTheProgram) {
+    StartAndroidSide(android::Mode::Off);
+    StartGame();
+    ASSERT_TRUE(Reg::Get().imgCachePath.empty());
+    EXPECT_EQ(LeaderBoardElement::PortraitPath("abc"), "");
+    // A stray file of the portrait's name in the working folder is not taken for it.
+    std::filesystem::path stray = std::filesystem::current_path() / "96354.jpg";
+    Image portrait{8, 8, std::vector<std::uint8_t>(8 * 8 * 3, 120)};
+    ASSERT_TRUE(portrait.SaveJpg(stray));
+    LeaderBoardElement* row = MakeRow(Row(1, 3, "abc"));
+    std::filesystem::remove(stray);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->icon->texture, nullptr);
+    EXPECT_EQ(row->icon->texturePath, "Images/ic_default_portrait");
+}
+
+TEST_F(CommunityTest, ARowFilledTwiceCallsBackOncePerClick) {
+    StartWithList("");
+    LeaderBoardElement* row = MakeRow(Row(2));
+    row->SetElementInfo(Row(3));
+    int clicks = 0;
+    row->RegisterClickListener([&](LeaderBoardCellInfo info) {
+        ++clicks;
+        EXPECT_EQ(info.Rank, 3);
+    });
+    row->playButton->onClick.Invoke();
+    row->itemBg->onClick.Invoke();
+    EXPECT_EQ(clicks, 2);
+}
+
 class WatchPlayBackTest : public CommunityTest {
 protected:
     WatchPlayBackDialog* Open(WatchCommunityEventType type) {
