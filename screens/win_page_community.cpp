@@ -106,10 +106,13 @@ void WinPageDialog::OnItemClicked(const LeaderBoardCellInfo& row) {
     if (IsFreeAccessCommunityResource(displayLevel))
         PlayVideo();
     else
-        DialogUtil::ShowDialogWithContext(
-            WatchPlayBackDialog::kName,
-            WatchPlayBackDialogContext(WatchCommunityEventType::PlayVideo, ""));
+        OfferPaidWatch(WatchCommunityEventType::PlayVideo);
     UserBehaviorUtil::TrackUserBehavior("win", "watch_video", true);
+}
+
+void WinPageDialog::OfferPaidWatch(WatchCommunityEventType type) {
+    DialogUtil::ShowDialogWithContext(WatchPlayBackDialog::kName,
+                                      WatchPlayBackDialogContext(type, ""));
 }
 
 void WinPageDialog::PlayVideo() {
@@ -121,9 +124,7 @@ void WinPageDialog::OnGetMoreSolutionClicked() {
     if (IsFreeAccessCommunityResource(displayLevel))
         OnShareClicked();
     else
-        DialogUtil::ShowDialogWithContext(
-            WatchPlayBackDialog::kName,
-            WatchPlayBackDialogContext(WatchCommunityEventType::GoToCommunity, ""));
+        OfferPaidWatch(WatchCommunityEventType::GoToCommunity);
     UserBehaviorUtil::TrackUserBehavior("win", "more_solution", true);
 }
 

@@ -199,6 +199,7 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     }
     if (rate && rateUsBtn) rateUsBtn->onClick.AddListener(this, &WinPageDialog::OnRateUsClicked);
     if (!rate && UserStrategy::IsShowFloatSuperBundle()) ShowSuperBundleEntry();
+    PlayGuideButtonEntrances();
 
     // The chapter's stars: from 0, then up to what the chapter holds now.
     auto* bar = starProgress ? starProgress->GetComponent<StarProgressSetter>() : nullptr;

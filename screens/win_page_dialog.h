@@ -181,9 +181,13 @@ private:
     void PlayVideoButtonAnim(Button& button);
     void StopVideoButtonAnim();
 
+    // After the reward button's layout: the delay depends on whether the level has one.
+    void PlayGuideButtonEntrances();
     void PlayButtonEntrance(Button& button);
     void PlayRedDotAnim();
     void PlayVideo();
+    // Below free access a video or the community sheet costs coins first.
+    void OfferPaidWatch(WatchCommunityEventType type);
     void ListenToCommunity(bool on);
 
     void SetRewardBtnUI(int display);

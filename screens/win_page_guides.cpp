@@ -74,8 +74,6 @@ void WinPageDialog::SetChallengeGuide(int display) {
         challengeIcon->sprite = stickman ? stickGuideSprite : homeStageGuideSprite;
     }
 
-    for (const Weak<Button>* b : {&smallNextBtn, &challengeGuideBtn})
-        if (*b && (*b)->gameObject()->activeSelf()) PlayButtonEntrance(**b);
     if (challengeGuideBtn)
         challengeGuideBtn->onClick.AddListener(this, &WinPageDialog::OnChallengeGuideClicked);
 
@@ -83,6 +81,11 @@ void WinPageDialog::SetChallengeGuide(int display) {
         PlayRedDotAnim();
     else if (redDotImage)
         redDotImage->gameObject()->SetActive(false);
+}
+
+void WinPageDialog::PlayGuideButtonEntrances() {
+    for (const Weak<Button>* b : {&smallNextBtn, &challengeGuideBtn})
+        if (*b && (*b)->gameObject()->activeSelf()) PlayButtonEntrance(**b);
 }
 
 void WinPageDialog::PlayButtonEntrance(Button& button) {

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/hint_path_pixels.h"
 #include "tests/program_fixture.h"
 
 namespace bm {
@@ -25,25 +25,6 @@ protected:
         const char* source = std::getenv("BM_SOURCE_DIR");
         return (source ? fs::path(source) : fs::current_path()) / "assets";
     }
-    // The level's hint path in reference pixels, from its scene.
-    static nlohmann::json HintPathPixels(const std::string& scene) {
-        std::ifstream in(Source() / "Scenes" / (scene + ".json"));
-        nlohmann::json root = nlohmann::json::parse(in);
-        nlohmann::json pixels = nlohmann::json::array();
-        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
-            if (node.is_object()) {
-                if (node.value("type", "") == "PathCreator" && pixels.empty())
-                    for (auto& p : node["pathInfo"]["points"])
-                        pixels.push_back(
-                            {540 + p[0].get<float>() * 100, 960 - p[1].get<float>() * 100});
-                for (auto& [key, value] : node.items()) walk(value);
-            } else if (node.is_array()) {
-                for (auto& value : node) walk(value);
-            }
-        };
-        walk(root);
-        return pixels;
-    }
     std::vector<nlohmann::json> Calls(const std::string& method) {
         std::vector<nlohmann::json> calls;
         std::ifstream in(dir_ / "D" / "android-calls.jsonl");
@@ -56,7 +37,7 @@ protected:
 };
 
 TEST_F(CommunityE2eTest, TheWonLevelsPageListsTheUploadedSolutionsAndPlaysOne) {
-    nlohmann::json path = HintPathPixels("Level7");
+    nlohmann::json path = HintPathPixels(Source() / "Scenes/Level7.json");
     ASSERT_GE(path.size(), 2u);
     fs::path video = dir_ / "solution.mp4";
     std::string make =
