@@ -30,6 +30,7 @@ namespace {
 
 constexpr float kRowStep = 200;
 constexpr float kTallScreenExtra = 180;
+constexpr float kRiseFrom = 800;
 
 void SetHeight(RectTransform& r, float height) {
     r.SetSizeDelta({r.sizeDelta().x, height});
@@ -184,6 +185,22 @@ void WinPageDialog::OnVideoUploaded(const AppEvent<>&) {
                 shareContainerTweener->Append(up);
         }
     shareContainerTweener->SetLink(gameObject());
+}
+
+void WinPageDialog::RiseCommunityParts(Sequence& entrance) {
+    if (!communityContainer || !communityContainer->gameObject()->activeSelf()) return;
+    RectTransform* more = moreSolutionButton
+                              ? moreSolutionButton->gameObject()->GetComponent<RectTransform>()
+                              : nullptr;
+    for (RectTransform* part : {shareContainer.Get(), communityTitle.Get(), more,
+                                communityBgContainer.Get(), leaderBoaderContainer.Get()}) {
+        if (!part) continue;
+        Vec2 at = part->anchoredPosition();
+        part->SetAnchoredPosition({at.x, at.y - kRiseFrom});
+        auto rise = Tweens::AnchorPosY(*part, at.y, 0.4f);
+        rise->SetEase(Ease::OutBack);
+        entrance.Join(rise);
+    }
 }
 
 void WinPageDialog::ListenToCommunity(bool on) {

@@ -82,7 +82,7 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("navBarMask", navBarMask)("scrollView", scrollView)("scrollContainer", scrollContainer);
     f("communityContainer", communityContainer)("communityBgContainer", communityBgContainer);
     f("leaderBoaderContainer", leaderBoaderContainer)("moreSolutionButton", moreSolutionButton);
-    f("shareContainer", shareContainer);
+    f("shareContainer", shareContainer)("communityTitle", communityTitle);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -284,6 +284,7 @@ void WinPageDialog::PlayEntrance() {
         navBar->SetAnchoredPosition({p.x, 400});
         tweener->Join(Tweens::AnchorPosY(*navBar, 0, 0.4f));
     }
+    if (isWin) RiseCommunityParts(*tweener);
     tweener->AppendInterval(0);
     QueueCoinFlight(*tweener);
     if (isWin && hasRewardButton && !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) &&

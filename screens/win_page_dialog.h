@@ -101,6 +101,7 @@ public:
     Weak<RectTransform> leaderBoaderContainer;
     Weak<Button> moreSolutionButton;
     Weak<RectTransform> shareContainer;
+    Weak<RectTransform> communityTitle;
 
     // What the result page needs of the stage store, installed by the program at start-up.
     struct StageStoreFacts {
@@ -189,6 +190,8 @@ private:
     // Below free access a video or the community sheet costs coins first.
     void OfferPaidWatch(WatchCommunityEventType type);
     void ListenToCommunity(bool on);
+    // The strip's parts come up from 800 below their places with the page's entrance.
+    void RiseCommunityParts(Sequence& entrance);
 
     void SetRewardBtnUI(int display);
     void SetVideoButtonUI(int display);

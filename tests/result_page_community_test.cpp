@@ -103,7 +103,7 @@ protected:
         EXPECT_EQ(std::system(command.c_str()), 0) << "ffmpeg (scripts/setup installs it)";
         return file.string();
     }
-    WinPageDialog* OpenPage(int stars, bool recorded = false) {
+    WinPageDialog* OpenPage(int stars, bool recorded = false, float settle = 0.5f) {
         // Any level scene serves as the page's ground; the page reads the current level.
         int order = GameRecord::CurrentLevel();
         int ground = 1;
@@ -116,7 +116,7 @@ protected:
         WinPageDialogContext context(true, 40, 0, stars, recorded, false, false, GiftType::None,
                                      nullptr);
         DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
-        Steps(1);
+        StepsFor(settle);  // the entrance brings the strip's parts to their places
         return Find<WinPageDialog>();
     }
     template <class D>
@@ -173,6 +173,18 @@ TEST_F(ResultPageCommunityTest, TheStripListsTheDesktopSidesSolutionsAndIsLaidOu
         Dialog::ClearAllDialogs();
         Steps(1);
     }
+}
+
+TEST_F(ResultPageCommunityTest, TheStripsPartsRiseIntoPlaceWithThePagesEntrance) {
+    StartDesktop(25, 2);
+    WinPageDialog* page = OpenPage(3, true, 0.02f);
+    ASSERT_NE(page, nullptr);
+    EXPECT_LT(ButtonY(page->moreSolutionButton), -800 - 600);
+    EXPECT_LT(Y(page->shareContainer), -200 - 600);
+    StepsFor(0.5f);
+    EXPECT_FLOAT_EQ(ButtonY(page->moreSolutionButton), -800);
+    EXPECT_FLOAT_EQ(Y(page->shareContainer), -200);
+    EXPECT_FLOAT_EQ(Y(page->leaderBoaderContainer), -400);
 }
 
 TEST_F(ResultPageCommunityTest, NoStripOnTheFirstLevelsOrWithoutAList) {
