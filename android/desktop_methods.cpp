@@ -206,6 +206,7 @@ void DesktopSide::Install() {
     });
     On(A, "uploadVideo", [this](const JavaArgs& a) {
         CopyToExports(Text(a, 0));
+        AddCommunitySolution(Text(a, 0), Text(a, 1), Int(a, 4));
         AndroidSide::SendMessage(kAdBridgeObject, "OnVideoUploaded", "", kStoreSeconds);
         return kNone;
     });
@@ -225,7 +226,8 @@ void DesktopSide::Install() {
     });
     // The engine's recorder works on the desktop.
     On(A, "isEnableRecord", [](const JavaArgs&) -> JavaValue { return true; });
-    On(A, "getTopPlayList", [](const JavaArgs&) -> JavaValue { return std::string("[]"); });
+    On(A, "getTopPlayList",
+       [this](const JavaArgs& a) -> JavaValue { return TopPlayList(Int(a, 0)); });
     On(A, "recordVideoViewCount", [](const JavaArgs&) { return kNone; });
     On(A, "shareApp", [this](const JavaArgs&) {
         overlay_.Toast("Share Brightmoss (desktop: nothing to send)");

@@ -201,7 +201,10 @@ void DesktopSide::CopyToExports(const std::string& file) {
     auto target = std::filesystem::path(Folder("exports")) / source.filename();
     std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
                                ec);
-    if (ec) Log::Warning("android side: cannot copy " + file + ": " + ec.message());
+    if (ec)
+        Log::Warning("android side: cannot copy " + file + ": " + ec.message());
+    else
+        Log::Info("android side: shared " + file + " to " + target.string());
 }
 
 void DesktopSide::LoadAd(int viewId) {

@@ -65,6 +65,10 @@ private:
     std::optional<std::string> RemoteConfigText() const;
     nlohmann::json RemoteConfig() const;
     void CopyToExports(const std::string& file);
+    // The community of this data folder: its own uploads, by real level id.
+    nlohmann::json CommunityLists() const;
+    std::string TopPlayList(int realId) const;  // "" for a level without solutions
+    void AddCommunitySolution(const std::string& video, const std::string& levelName, int stars);
     bool InsideDataDir(const std::filesystem::path& file) const;
     // The account's cloud copy of the progress record: brightmoss-cloud beside the data folder.
     static constexpr const char* kCloudRecordFile = "cloud_record.json";

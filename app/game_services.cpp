@@ -15,7 +15,9 @@
 #include "platform/platform_components.h"
 #include "rewards/rewards_components.h"
 #include "screens/screens_components.h"
+#include "screens/win_page_dialog.h"
 #include "stage/stage_components.h"
+#include "stage/stick_upgrade_manager.h"
 
 namespace bm {
 namespace {
@@ -76,6 +78,14 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterRewardsComponents();
     RegisterChallengeComponents();
     RegisterScreensComponents();
+    // The result page asks the stage store about its offers without linking the stage.
+    WinPageDialog::stageStore = [](int display) -> std::optional<WinPageDialog::StageStoreFacts> {
+        StickUpgradeManager* store = StickUpgradeManager::Instance();
+        if (!store) return std::nullopt;
+        return WinPageDialog::StageStoreFacts{store->GetUnlockUpgradeGuideItem(display).has_value(),
+                                              store->GetStickUpgradeCount(),
+                                              store->GetTotalStickmanUpgradeLevel()};
+    };
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;
     // The registry exists before any scene wakes, with the folders the Android side names.

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
+#include "framework/reg.h"
 #include "platform/community_image_cache.h"
 #include "platform/player_star.h"
 
@@ -22,6 +23,8 @@ void LeaderBoardElement::Fields(FieldReader& f) {
 }
 
 std::string LeaderBoardElement::PortraitPath(const std::string& url) {
+    // Without the Android side's folder the name alone would be looked up in the working folder.
+    if (Reg::Get().imgCachePath.empty()) return {};
     return ImageUtil::GetImageCachePath(
         std::to_string(Community::CommunityDataHelper::PortraitHash(url)));
 }
@@ -34,13 +37,19 @@ void LeaderBoardElement::SetElementInfo(const LeaderBoardCellInfo& cellInfo) {
     if (crownImage) crownImage->gameObject()->SetActive(info.Rank == 1);
     if (rankImage) {
         rankImage->texture = nullptr;
-        rankImage->texturePath = info.Rank == 3   ? "Images/ic_num_3"
+        // Medals for the first three; a plain badge under the number of any later place.
+        rankImage->texturePath = info.Rank == 1   ? "Images/ic_num_1"
                                  : info.Rank == 2 ? "Images/ic_num_2"
-                                                  : "Images/ic_num_1";
+                                 : info.Rank == 3 ? "Images/ic_num_3"
+                                                  : "Images/ic_num_other";
         rankImage->gameObject()->SetActive(true);
     }
-    if (playButton) playButton->onClick.AddListener(this, &LeaderBoardElement::OnItemClicked);
-    if (itemBg) itemBg->onClick.AddListener(this, &LeaderBoardElement::OnItemClicked);
+    // A row filled again keeps one handler per button.
+    for (const Weak<Button>* button : {&playButton, &itemBg}) {
+        if (!*button) continue;
+        (*button)->onClick.RemoveListener(this, &LeaderBoardElement::OnItemClicked);
+        (*button)->onClick.AddListener(this, &LeaderBoardElement::OnItemClicked);
+    }
     if (item) {
         float height = item->size().y;
         item->SetAnchoredPosition({0, -(height + kRowGap) * static_cast<float>(info.Rank - 1)});
@@ -54,8 +63,8 @@ void LeaderBoardElement::ShowPortrait() {
     icon->gameObject()->SetActive(true);
     std::string path = PortraitPath(info.ImgUrl);
     Community::ImageCache& cache = Community::ImageCache::Instance();
-    std::shared_ptr<Texture> texture = cache.GetCachedImage(path);
-    if (!texture) {
+    std::shared_ptr<Texture> texture = path.empty() ? nullptr : cache.GetCachedImage(path);
+    if (!texture && !path.empty()) {
         if (auto image = ImageUtil::LoadImageFromFile(path)) {
             texture = Texture::FromImage(*image);
             cache.CacheImage(path, texture);

@@ -40,8 +40,10 @@ void WatchPlayBackDialog::OnCostButtonClick() {
         GameRecord::CostCoins(kCost);
         WatchCommunityEventType type =
             dialogContext ? dialogContext->Type : WatchCommunityEventType::PlayVideo;
-        Reg::Get().EventDispatcher.DispatchEventWith(EventName::EVENT_WATCH_PLAY_VIDEO, type);
+        // Off the stack first: closing pops every dialog above, so the video player that the
+        // event opens would leave the stack with it.
         Close();
+        Reg::Get().EventDispatcher.DispatchEventWith(EventName::EVENT_WATCH_PLAY_VIDEO, type);
     } else {
         if (ShopOpener())
             ShopOpener()();

@@ -145,6 +145,10 @@ void RegisterScreensComponents() {
     ComponentRegistry::Register<WinPageDialog>("WinPageDialog");
     MethodBindings::Register<WinPageDialog>("WinPageDialog", "OnShopClicked",
                                             &WinPageDialog::OnShopClicked);
+    MethodBindings::Register<WinPageDialog>("WinPageDialog", "OnPlaybackClicked",
+                                            &WinPageDialog::OnPlaybackClicked);
+    MethodBindings::Register<WinPageDialog>("WinPageDialog", "OnUploadVideoClicked",
+                                            &WinPageDialog::OnUploadVideoClicked);
 
     // The continue pages and the pass-level notice.
     using M = MoreSolutionDialog2;

@@ -18,6 +18,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
@@ -75,6 +76,13 @@ void WinPageDialog::Fields(FieldReader& f) {
     f("luckySpinContainer", luckySpinContainer)("luckySpin", luckySpin);
     f("videoImageParticle", videoImageParticle)("systemConfetti", systemConfetti);
     f("floatVideoAdPositions", floatVideoAdPositions)("winPageTopLayer", winPageTopLayer);
+    f("challengeGuideBtn", challengeGuideBtn)("challengeIcon", challengeIcon);
+    f("redDotImage", redDotImage)("homeStageGuideSprite", homeStageGuideSprite);
+    f("stickGuideSprite", stickGuideSprite)("stickStageGuideMask", stickStageGuideMask);
+    f("navBarMask", navBarMask)("scrollView", scrollView)("scrollContainer", scrollContainer);
+    f("communityContainer", communityContainer)("communityBgContainer", communityBgContainer);
+    f("leaderBoaderContainer", leaderBoaderContainer)("moreSolutionButton", moreSolutionButton);
+    f("shareContainer", shareContainer)("communityTitle", communityTitle);
 }
 
 void WinPageDialog::PlayShowSound() {
@@ -123,7 +131,9 @@ void WinPageDialog::Show() {
                  !PlatformUtils::IsWeeklySubscribeUnlocked() &&
                  DialogUtil::IsAvailable("SuperiorBundleDialog");
     SetActive(noAdsBtn, noAds);
+    displayLevel = display;
     SetNormalLevelUI(display);
+    isShowStageUpgradeGuide = isWin && IsShowStageUpgradeGuide(display);
     if (dialogContext->ShowGameCenter) {
         // Straight to the community sheet, without the entrance; the level coins still fly, so
         // that a watched video does not cost the player the level's coins.
@@ -131,9 +141,14 @@ void WinPageDialog::Show() {
         tweener = Sequence::Create();
         QueueCoinFlight(*tweener);
         tweener->SetUnscaledTime().SetLink(gameObject());
+        goToGameCenter();
     } else {
+        if (isShowStageUpgradeGuide) isButtonClickLocked = true;
         PlayEntrance();
     }
+    Timer::Schedule(
+        dialogContext->StarCount == 3 ? 2.0f : 1.0f,
+        [this, display] { ShowStageUpgradeGuide(display); }, this);
     PlatformUtils::ReportEvent(Tag, "show", "");
     if (navbarCoinText) navbarCoinText->SetPageName("win");
 }
@@ -144,6 +159,7 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     auto& bus = Reg::Get().EventDispatcher;
     if (!isChallenge)
         bus.AddEventListener(EventName::EVENT_GO_NEXT_LEVEL, this, &WinPageDialog::GoNextLevel);
+    if (!isChallenge) ListenToCommunity(true);
     Reg::Get().OnChallengeGuideDialogClose.AddListener(this, &WinPageDialog::OnChallengeGuideClose);
     listening_ = true;
     ListenToVideos(true);
@@ -168,10 +184,9 @@ void WinPageDialog::SetNormalLevelUI(int display) {
         else
             replayBtn->onClick.AddListener(this, &WinPageDialog::OnRestartClicked);
     }
-    SetActive(nextLevelBtn, true);
-    SetActive(smallNextBtn, false);
     if (nextLevelBtn) nextLevelBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
     if (smallNextBtn) smallNextBtn->onClick.AddListener(this, &WinPageDialog::OnNextLevelClicked);
+    SetChallengeGuide(display);
 
     SetRewardBtnUI(display);
 
@@ -184,6 +199,7 @@ void WinPageDialog::SetNormalLevelUI(int display) {
     }
     if (rate && rateUsBtn) rateUsBtn->onClick.AddListener(this, &WinPageDialog::OnRateUsClicked);
     if (!rate && UserStrategy::IsShowFloatSuperBundle()) ShowSuperBundleEntry();
+    PlayGuideButtonEntrances();
 
     // The chapter's stars: from 0, then up to what the chapter holds now.
     auto* bar = starProgress ? starProgress->GetComponent<StarProgressSetter>() : nullptr;
@@ -206,6 +222,13 @@ void WinPageDialog::SetNormalLevelUI(int display) {
         Screen::height() * 1080 / Screen::width() <= 1440) {
         Vec2 size = contentContainer->sizeDelta();
         contentContainer->SetSizeDelta({size.x, size.y - 180});
+    }
+
+    if (UserStrategy::ShouldShowCommunity()) {
+        SetCommunityUI();
+    } else {
+        if (scrollView) scrollView->vertical = false;
+        SetActive(communityContainer, false);
     }
 }
 
@@ -261,6 +284,7 @@ void WinPageDialog::PlayEntrance() {
         navBar->SetAnchoredPosition({p.x, 400});
         tweener->Join(Tweens::AnchorPosY(*navBar, 0, 0.4f));
     }
+    if (isWin) RiseCommunityParts(*tweener);
     tweener->AppendInterval(0);
     QueueCoinFlight(*tweener);
     if (isWin && hasRewardButton && !GameRecord::IsTutorialLevel(GameRecord::CurrentLevel()) &&
@@ -347,6 +371,7 @@ void WinPageDialog::OnChallengeGuideClose() {
 
 void WinPageDialog::OnBackClicked() {
     if (isButtonClickLocked) return;
+    if (HideStageUpgradeGuide()) return;
     Close();
     SceneNavigator::GoBack();
     UserBehaviorUtil::TrackUserBehavior("win", "back", true);
@@ -412,14 +437,15 @@ void WinPageDialog::OnShopClicked() {
 }
 
 void WinPageDialog::UnbindButtons() {
-    for (const Weak<Button>* b : {&backBtn, &retryBtn, &nextLevelBtn, &smallNextBtn, &replayBtn,
-                                  &watchVideoBtn, &scratcherEntry})
+    for (const Weak<Button>* b : {&backBtn, &retryBtn, &nextLevelBtn, &smallNextBtn,
+                                  &challengeGuideBtn, &replayBtn, &watchVideoBtn, &scratcherEntry})
         if (*b) (*b)->onClick.RemoveAllListeners();
 }
 
 void WinPageDialog::Close() {
     SettleCoins();
     if (tweener) tweener->Kill();
+    if (shareContainerTweener) shareContainerTweener->Kill();
     UnbindButtons();
     Dialog::Close();
     PlatformUtils::DeleteSharedVideoFile(ImageUtil::GetVideoFilePath());
@@ -429,6 +455,8 @@ void WinPageDialog::OnDestroy() {
     SettleCoins();
     StopVideoButtonAnim();
     ListenToVideos(false);
+    ListenToCommunity(false);
+    if (redDotAnim) redDotAnim->Kill();
     if (!listening_ || !Reg::exists()) return;
     Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_GO_NEXT_LEVEL, this,
                                                    &WinPageDialog::GoNextLevel);

@@ -2,7 +2,9 @@
 // The result page after a won level: level number, status word, stars, the level coins (credited
 // by a coin flight onto the page's counter), and the way on: next level, the level list, replay.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "framework/dialogs/dialog.h"
 #include "framework/events/app_event.h"
 #include "level/win_page_dialog_context.h"
+#include "platform/community_data_helper.h"
 
 namespace bm {
 
@@ -24,6 +27,7 @@ class CoinSetter;
 class GameObject;
 class ParticleSystem;
 class RectTransform;
+class ScrollRect;
 class Sequence;
 class Text;
 class UiImage;
@@ -80,6 +84,33 @@ public:
     std::vector<Weak<GameObject>> floatVideoAdPositions;
     Weak<WinPageTopLayer> winPageTopLayer;
 
+    // The challenge/stage button and its guides.
+    Weak<Button> challengeGuideBtn;
+    Weak<UiImage> challengeIcon;
+    Weak<UiImage> redDotImage;
+    std::string homeStageGuideSprite;
+    std::string stickGuideSprite;
+    Weak<UiImage> stickStageGuideMask;
+    Weak<UiImage> navBarMask;
+
+    // The community strip and the share strip of the player's own video.
+    Weak<ScrollRect> scrollView;
+    Weak<RectTransform> scrollContainer;
+    Weak<RectTransform> communityContainer;
+    Weak<RectTransform> communityBgContainer;
+    Weak<RectTransform> leaderBoaderContainer;
+    Weak<Button> moreSolutionButton;
+    Weak<RectTransform> shareContainer;
+    Weak<RectTransform> communityTitle;
+
+    // What the result page needs of the stage store, installed by the program at start-up.
+    struct StageStoreFacts {
+        bool hasUnlockOffer = false;
+        int stickUpgradeCount = 0;
+        int totalStickmanUpgradeLevel = 0;
+    };
+    static inline std::function<std::optional<StageStoreFacts>(int display)> stageStore;
+
     void Fields(FieldReader& f) override;
     void PlayShowSound() override;
     void Show() override;
@@ -99,6 +130,27 @@ public:
     void OnVIPEntryClicked();
     void GoNextLevel(const AppEvent<>& e);
     void OnChallengeGuideClose();
+
+    void SetChallengeGuide(int display);
+    bool IsShowChallengeGuide(int display) const;
+    bool IsShowStageUpgradeGuide(int display) const;
+    void ShowStageUpgradeGuide(int display);
+    bool HideStageUpgradeGuide();
+    void OnChallengeGuideClicked();
+    bool IsButtonClickLocked() const { return isButtonClickLocked; }
+    bool ShowsChallengeGuide() const { return isShowChallengeGuide; }
+
+    void SetCommunityUI();
+    bool IsFreeAccessCommunityResource(int display) const;
+    void OnItemClicked(const LeaderBoardCellInfo& row);
+    void OnGetMoreSolutionClicked();
+    void OnPlaybackClicked();
+    void OnUploadVideoClicked();
+    void OnShareClicked();
+    void OnWatchPlayBackVideo(const AppEvent<WatchCommunityEventType>& e);
+    void OnVideoUploaded(const AppEvent<>& e);
+    void goToGameCenter();
+    const std::optional<std::vector<LeaderBoardCellInfo>>& Infos() const { return infos; }
 
     void OnVideoClicked();
     void OnVideoReward(const AppEvent<std::string>& e);
@@ -129,6 +181,17 @@ private:
     // The looping nudge that draws the eye to an offer button.
     void PlayVideoButtonAnim(Button& button);
     void StopVideoButtonAnim();
+
+    // After the reward button's layout: the delay depends on whether the level has one.
+    void PlayGuideButtonEntrances();
+    void PlayButtonEntrance(Button& button);
+    void PlayRedDotAnim();
+    void PlayVideo();
+    // Below free access a video or the community sheet costs coins first.
+    void OfferPaidWatch(WatchCommunityEventType type);
+    void ListenToCommunity(bool on);
+    // The strip's parts come up from 800 below their places with the page's entrance.
+    void RiseCommunityParts(Sequence& entrance);
 
     void SetRewardBtnUI(int display);
     void SetVideoButtonUI(int display);
@@ -161,6 +224,16 @@ private:
     std::shared_ptr<Sequence> videoBtnAnim;
     bool coinsPending_ = false;
     bool listening_ = false;
+
+    bool isShowChallengeGuide = false;
+    bool isShowStageUpgradeGuide = false;
+    bool isStopStageGuideHandAnim = false;
+    Weak<GameObject> guideHand;
+    std::shared_ptr<Sequence> redDotAnim;
+    std::optional<std::vector<LeaderBoardCellInfo>> infos;
+    LeaderBoardCellInfo mLeaderBoardCellInfo;
+    std::shared_ptr<Sequence> shareContainerTweener;
+    bool communityListening_ = false;
 };
 
 }  // namespace bm

@@ -137,8 +137,9 @@ TEST_F(CommunityTest, RowsShowRankCrownBadgeStarsAndStackDownward) {
     std::vector<LeaderBoardElement*> rows;
     for (int rank : {1, 2, 3, 4}) rows.push_back(MakeRow(Row(rank, rank - 1)));
     Step();
+    // Places after the third wear the plain badge under their number, not the gold medal.
     const char* badges[] = {"Images/ic_num_1", "Images/ic_num_2", "Images/ic_num_3",
-                            "Images/ic_num_1"};
+                            "Images/ic_num_other"};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         LeaderBoardElement* row = rows[i];
@@ -198,6 +199,36 @@ TEST_F(CommunityTest, ClickOnPlayButtonOrRowHandsTheRowToTheListener) {
     ASSERT_EQ(clicked.size(), 2u);
     EXPECT_EQ(clicked[0].AnswerId, 102);
     EXPECT_EQ(clicked[1].VideoUrl, "https://v.example/2");
+}
+
+TEST_F(CommunityTest, WithoutTheImageCacheFolderNoPortraitIsLookedUpBesideTheProgram) {
+    StartAndroidSide(android::Mode::Off);
+    StartGame();
+    ASSERT_TRUE(Reg::Get().imgCachePath.empty());
+    EXPECT_EQ(LeaderBoardElement::PortraitPath("abc"), "");
+    // A stray file of the portrait's name in the working folder is not taken for it.
+    std::filesystem::path stray = std::filesystem::current_path() / "96354.jpg";
+    Image portrait{8, 8, std::vector<std::uint8_t>(8 * 8 * 3, 120)};
+    ASSERT_TRUE(portrait.SaveJpg(stray));
+    LeaderBoardElement* row = MakeRow(Row(1, 3, "abc"));
+    std::filesystem::remove(stray);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->icon->texture, nullptr);
+    EXPECT_EQ(row->icon->texturePath, "Images/ic_default_portrait");
+}
+
+TEST_F(CommunityTest, ARowFilledTwiceCallsBackOncePerClick) {
+    StartWithList("");
+    LeaderBoardElement* row = MakeRow(Row(2));
+    row->SetElementInfo(Row(3));
+    int clicks = 0;
+    row->RegisterClickListener([&](LeaderBoardCellInfo info) {
+        ++clicks;
+        EXPECT_EQ(info.Rank, 3);
+    });
+    row->playButton->onClick.Invoke();
+    row->itemBg->onClick.Invoke();
+    EXPECT_EQ(clicks, 2);
 }
 
 class WatchPlayBackTest : public CommunityTest {

@@ -10,16 +10,21 @@
 #include "engine/core/application.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/http/http_download.h"
+#include "engine/resources/resources.h"
 #include "engine/testing/test_video.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "engine/video/video_player.h"
+#include "framework/dialogs/dialog_util.h"
+#include "level/game_controller.h"
 #include "platform/android_ad_bridge.h"
 #include "platform/download_manager.h"
 #include "platform/float_video_ad.h"
+#include "screens/win_page_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -318,6 +323,59 @@ TEST_F(FloatVideoAdTest, ClickOpensTheStorePageAndLogsTheClick) {
     EXPECT_EQ(CallsOf("trackTrVideoAdClickLog")[0]["args"],
               nlohmann::json::array({"42", "com.answer"}));
     EXPECT_EQ(Reports("click"), 1);
+}
+
+// A play list in which the level of real id 3 has the display number 23 and 4 has 24.
+nlohmann::json PlayListWithTileLevel(const fs::path& sourceDir) {
+    auto text = ReadFile(sourceDir / "assets/Config/level_config.json");
+    nlohmann::json config = nlohmann::json::parse(text.value_or("{}"));
+    nlohmann::json& chapter = config["chapters"][1];
+    nlohmann::json levels = nlohmann::json::array();
+    for (int id = 2001; id <= 2022; ++id) {
+        nlohmann::json level = config["levels"][6];
+        level["id"] = id;
+        config["levels"].push_back(level);
+        levels.push_back(id);
+    }
+    for (int id : {3, 4}) levels.push_back(id);
+    chapter["levels"] = levels;
+    return config;
+}
+
+TEST_F(FloatVideoAdTest, ALevelOfTheTileMakesItAtItsStartAndTheResultPageShowsIt) {
+    StartSide(nlohmann::json{{"offers", {Offer(7, "com.seven", VideoUrl())}}});
+    GameRecord::LoadLevelConfig(PlayListWithTileLevel(SourceDir()));
+    World::Get().DontDestroyOnLoad(GameObject::Find("AndroidAdBridge"));  // kept from start-up
+    struct Case {
+        int realId, display;
+        bool tile;
+    };
+    for (Case c : {Case{4, 24, false}, Case{3, 23, true}}) {
+        SCOPED_TRACE(c.display);
+        int order = GameRecord::GetOrderById(c.realId);
+        ASSERT_EQ(GameRecord::GetDisplayLevel(order), c.display);
+        GameRecord::SetCurrentLevel(order);
+        GameRecord::retryLevel = order;  // no hard-level notice over the level
+        OpenLevel(c.realId);
+        Steps(2);
+        GameController* level = GameController::Instance();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(static_cast<bool>(level->floatVideoAd), c.tile);
+        if (!c.tile) continue;
+        Weak<FloatVideoAd> tile = level->floatVideoAd;
+        EXPECT_EQ(tile->transform().parent(), &level->transform());
+        StepUntil([&] { return tile && tile->isPrepared; });
+        ASSERT_TRUE(tile && tile->isPrepared) << "the video is ready before the win";
+
+        while (Dialog::TryCloseDialog()) Steps(1);
+        WinPageDialogContext context(true, 40, 0, 3, false, false, false, GiftType::None, tile);
+        DialogUtil::ShowDialogWithContext(WinPageDialog::kName, context);
+        StepSeconds(1);
+        EXPECT_EQ(Reports("need_show"), 1);
+        EXPECT_EQ(Reports("play_video"), 1);
+        EXPECT_FLOAT_EQ(tile->tile->transform().localScale().x, FloatVideoAd::kRestScale);
+    }
+    GameRecord::retryLevel = 0;
 }
 
 }  // namespace

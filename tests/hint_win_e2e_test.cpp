@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/hint_path_pixels.h"
 #include "tests/program_fixture.h"
 
 namespace bm {
@@ -47,24 +47,6 @@ protected:
         std::ofstream(root / "Config/level_config.json") << config.dump();
         return root;
     }
-    // Level 12's hint path in reference pixels, from its scene.
-    static nlohmann::json HintPathPixels() {
-        nlohmann::json scene = ReadJson(Source() / "Scenes/Level12.json");
-        nlohmann::json pixels = nlohmann::json::array();
-        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
-            if (node.is_object()) {
-                if (node.value("type", "") == "PathCreator" && pixels.empty())
-                    for (auto& p : node["pathInfo"]["points"])
-                        pixels.push_back(
-                            {540 + p[0].get<float>() * 100, 960 - p[1].get<float>() * 100});
-                for (auto& [key, value] : node.items()) walk(value);
-            } else if (node.is_array()) {
-                for (auto& value : node) walk(value);
-            }
-        };
-        walk(scene);
-        return pixels;
-    }
     std::string CallLog() {
         std::ifstream in(dir_ / "D" / "android-calls.jsonl");
         std::stringstream text;
@@ -75,7 +57,7 @@ protected:
 
 TEST_F(HintWinE2eTest, TapTheHintButtonWatchTheVideoFollowTheDotsAndWin) {
     fs::path assets = AssetsWithLevel12At25();
-    nlohmann::json path = HintPathPixels();
+    nlohmann::json path = HintPathPixels(Source() / "Scenes/Level12.json");
     ASSERT_GE(path.size(), 2u);
     fs::path dots = dir_ / "dots.png", end = dir_ / "end.png";
     // From the splash and the home page's play button into level 12, the next level to play.

@@ -155,6 +155,8 @@ TEST_F(ResultPageTest, ReplayTurnsIntoTheLevelListAtThreeStarsAndNextWaitsForThe
             World::Get().DontDestroyOnLoad(Templates::Instantiate("Prefabs/TransitionHelper"));
         GameRecord::SetMaxPassedLevel(6);
         GameRecord::SetCurrentLevel(6);
+        // The stage entry guide of this first level was seen: it would lock the page a while.
+        CPlayerPrefs::SetBool(PrefKeys::IsShowStageEnrtyGuide, true);
         OpenLevel(1);
         while (Dialog::TryCloseDialog()) Steps(1);
         WinPageDialogContext context(true, 40, 0, c.stars, false, false, false, GiftType::None,
