@@ -5,6 +5,7 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
+#include "challenge/arcade/arcade_components.h"
 #include "challenge/challenge_components.h"
 #include "data/game_data_startup.h"
 #include "engine/core/time.h"
@@ -75,6 +76,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterLevelComponents();
     RegisterRewardsComponents();
     RegisterChallengeComponents();
+    RegisterArcadeComponents();
     RegisterScreensComponents();
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;
