@@ -22,10 +22,12 @@
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog.h"
@@ -71,8 +73,7 @@ protected:
     ChallengeItem* RestingTarget() {
         for (int i = 0; i < 120; ++i) {
             ChallengeItem* item = TheSpawner().Current();
-            if (item && !item->AleadyHit &&
-                item->transform().position().x == item->ToPosition.x)
+            if (item && !item->AleadyHit && item->transform().position().x == item->ToPosition.x)
                 return item;
             Steps(1);
         }
@@ -80,7 +81,7 @@ protected:
     }
 
     // The ball put on a zone of the resting target: the ball's own contact counts the hit.
-    void HitZone(Obstacle::Part part) {
+    void HitZone(Obstacle::Part part, bool settle = true) {
         ChallengeItem* item = RestingTarget();
         ASSERT_NE(item, nullptr) << "no target came in";
         Obstacle* zone = nullptr;
@@ -96,7 +97,7 @@ protected:
         for (int i = 0; i < 10 && Reg::Get().HitHead == before; ++i) Steps(1);
         ASSERT_EQ(Reg::Get().HitHead, before + 1) << "the zone did not count";
         // The score's pulse and the streak step.
-        StepsFor(0.3f);
+        if (settle) StepsFor(0.3f);
     }
 
     // Steps until the run ends or the time passes.
@@ -218,7 +219,8 @@ TEST_F(ArcadeRunTest, HitsScoreByTheirZoneAndPolePointsInARowBuildTheFireStreak)
         EXPECT_EQ(GameRecord::GetCurScore(), hit.score);
         EXPECT_EQ(ScoreText(), std::to_string(hit.score));
         EXPECT_EQ(Hud().scoreStatusText->text, hit.status);
-        const std::string& sprite = ChallengeBall::Instance()->gameObject()->GetComponent<SpriteRenderer>()->sprite;
+        const std::string& sprite =
+            ChallengeBall::Instance()->gameObject()->GetComponent<SpriteRenderer>()->sprite;
         EXPECT_EQ(sprite == BallManager::GetBallSprite(BallType::Ball_Fire_Purple), hit.onFire);
         haptics.push_back(calls() - hapticsBefore);
     }
@@ -228,6 +230,28 @@ TEST_F(ArcadeRunTest, HitsScoreByTheirZoneAndPolePointsInARowBuildTheFireStreak)
     // Each point is a coin, credited when its flight lands.
     StepsFor(3);
     EXPECT_FLOAT_EQ(GameRecord::CoinsVolume(), coins + 35);
+}
+
+TEST_F(ArcadeRunTest, AHitsPointsFlyUpFromTheScoreAndAreGoneWithinASecond) {
+    EnterRun();
+    TapToJump();
+    HitZone(Obstacle::Part::PolePoint, false);
+    Text& plus = *Hud().scoreAdditionText;
+    Text& score = *Hud().scoreText;
+    float home = score.transform().position().y;
+    StepsFor(0.06f);
+    EXPECT_EQ(plus.text, "");
+    EXPECT_GT(score.transform().localScale().x, 1) << "the score swells";
+    StepsFor(0.06f);
+    EXPECT_EQ(plus.text, "+3");
+    EXPECT_EQ(score.text, "3");
+    StepsFor(0.2f);
+    EXPECT_NEAR(plus.transform().position().y, home + 1.2f, 0.01f);
+    EXPECT_NEAR(plus.transform().localScale().x, 1, 0.01f);
+    EXPECT_FLOAT_EQ(score.transform().localScale().x, 1);
+    StepsFor(0.55f);
+    EXPECT_EQ(plus.text, "") << "gone 0.8 s after the hit";
+    EXPECT_NEAR(plus.transform().position().y, home, 0.01f);
 }
 
 TEST_F(ArcadeRunTest, TheTenthHitEntersStageTwoAndEachHitBuildsTheWallOfItsCode) {
@@ -394,6 +418,52 @@ TEST_F(ArcadeRunTest, WithoutAReviveLeftDangerEndsTheRunAndTheBestScoreStaysOnDi
     for (ChallengeCell* cell : content->GetComponentsInChildren<ChallengeCell>(true))
         progress.push_back(cell->progressText->text);
     EXPECT_NE(std::find(progress.begin(), progress.end(), "Best score: 4"), progress.end());
+}
+
+TEST_F(ArcadeRunTest, TheBackKeyPausesTheRunAndNeverLeavesTheScene) {
+    EnterRun();
+    TapToJump();
+    Input::KeyDown(Key::Back);
+    Steps(1);
+    auto* pause = Top<PauseDialog>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->dialogContext->IsChallenge);
+    EXPECT_EQ(Time::timeScale(), 0) << "the run stands still";
+    Vec3 held = BallAt();
+    Steps(10);
+    EXPECT_EQ(BallAt().y, held.y);
+    // The second press closes the dialog, not the scene.
+    Input::KeyDown(Key::Back);
+    Steps(2);
+    EXPECT_EQ(Top<PauseDialog>(), nullptr);
+    EXPECT_EQ(World::Get().activeSceneName(), "Level1401");
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    // Once the run is over the back key opens no pause dialog: it reaches the revive dialog.
+    Controller()->GameOver(false);
+    Steps(1);
+    ASSERT_NE(Top<InfiniteChallengeClearDialog>(), nullptr);
+    Controller()->HandleBackEvent();
+    Steps(1);
+    EXPECT_EQ(Top<PauseDialog>(), nullptr);
+    EXPECT_EQ(World::Get().activeSceneName(), "Level1401");
+}
+
+TEST_F(ArcadeRunTest, TheTopStripIsMeasuredInTheCanvasOwnPixelsOnAWideScreen) {
+    // A 3:4 screen: the HUD's canvas matches the width, so the strip is 200 x 1440 / 1080 px.
+    Screen::Set(1440, 1920, 420);
+    EnterRun();
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    auto inside = [camera](float pixelsFromTop) {
+        Vec3 world = camera->ScreenToWorldPoint({720, 1920 - pixelsFromTop, 0});
+        world.z = 0;
+        return Controller()->IsPointInsideNavBar(world);
+    };
+    EXPECT_TRUE(inside(250));
+    EXPECT_FALSE(inside(280));
+    EXPECT_EQ(Controller()->navBarHeight, 266);
+    Screen::Set(1080, 1920, 420);
 }
 
 }  // namespace
