@@ -32,7 +32,6 @@ public:
     float FrameTime() const { return frameTime; }
     bool IsRunning() const { return isRunning; }
     bool IsPaused() const { return isPaused; }
-    bool IsAlive() const { return isAlive; }
 
 protected:
     virtual void OnFrameUpdated();

@@ -26,7 +26,6 @@ public:
     void StartSpawn(bool inLeft);
     void Next() { Spawn(); }
     void TurnReverseDirection() { InLeft = !InLeft; }
-    bool IsInLeft() const { return InLeft; }
     // The target on screen, null when none is.
     ChallengeItem* Current() const { return current_.Get(); }
 
