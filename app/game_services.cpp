@@ -5,6 +5,7 @@
 
 #include "android/android_message_pump.h"
 #include "android/android_side.h"
+#include "challenge/arcade/arcade_components.h"
 #include "challenge/challenge_components.h"
 #include "data/game_data_startup.h"
 #include "engine/core/time.h"
@@ -77,6 +78,7 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterLevelComponents();
     RegisterRewardsComponents();
     RegisterChallengeComponents();
+    RegisterArcadeComponents();
     RegisterScreensComponents();
     // The result page asks the stage store about its offers without linking the stage.
     WinPageDialog::stageStore = [](int display) -> std::optional<WinPageDialog::StageStoreFacts> {

@@ -7,13 +7,12 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/particle_system.h"
 #include "engine/template/field_reader.h"
-#include "engine/template/template.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "framework/sound/sound_helper.h"
 #include "framework/time_util.h"
+#include "level/fail_burst.h"
 
 namespace bm {
 
@@ -103,14 +102,7 @@ void Ball::OnFail() {
     isFinish = true;
     SoundHelper::GameOver();
     gameObject()->SetActive(false);
-    if (!winParticlePrefab.empty())
-        if (GameObject* burst = Templates::Instantiate(winParticlePrefab)) {
-            burst->transform().SetPosition(transform().position());
-            burst->transform().SetRotation(0);
-            if (auto* particles = burst->GetComponentInChildren<ParticleSystem>())
-                particles->Play();
-            Destroy(burst, 1);
-        }
+    PlayFailBurst(winParticlePrefab, transform().position());
     GameOver(false);
 }
 

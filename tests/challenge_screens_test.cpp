@@ -134,10 +134,10 @@ TEST_F(ChallengeScreensTest, TheListShowsEachPlayableChallengeWithItsProgressAnd
     c.RestoreMaxPassedLevel(kBridgeBuilder, 5);
     c.RestoreMaxPassedLevel(2, 10);
     c.RestoreMaxPassedLevel(3, 4);
+    GameRecord::UpdateMaxScore(5, 17);
     OpenList();
     std::vector<ChallengeCell*> cells = Cells();
-    // The arcade run has no level scene yet, so it is not offered.
-    ASSERT_EQ(cells.size(), 4u);
+    ASSERT_EQ(cells.size(), 5u);
     struct Expected {
         const char* name;
         const char* progress;
@@ -149,6 +149,7 @@ TEST_F(ChallengeScreensTest, TheListShowsEachPlayableChallengeWithItsProgressAnd
         {"INK SAVER", "Challenge 2/2", true, "Images/ink_saver"},
         {"ONE LINE", "Challenge 1/2", false, "Images/one_line"},
         {"GRAVITY", "Challenge 1/2", false, "Images/gravity"},
+        {"ARCADE", "Best score: 17", false, "Images/arcade"},
     };
     for (size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -185,7 +186,7 @@ TEST_F(ChallengeScreensTest, TheArcadeCellShowsTheBestScoreWhenItsRunShips) {
     bool finished = true;
     EXPECT_EQ(ChallengeListController::ProgressText(*arcade, finished), "Best score: 42");
     EXPECT_FALSE(finished);
-    EXPECT_FALSE(ChallengeListController::IsPlayable(*arcade)) << "no scene for its run yet";
+    EXPECT_TRUE(ChallengeListController::IsPlayable(*arcade));
 }
 
 TEST_F(ChallengeScreensTest, TheVisitsCountUpToTheThirdAndNoFurther) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "challenge/arcade/arcade_components.h"
 #include "challenge/challenge_components.h"
 #include "data/game_record.h"
 #include "framework/dialogs/dialog.h"
@@ -61,6 +62,7 @@ void LevelFixture::SetUp() {
     RegisterScreensComponents();
     RegisterRewardsComponents();
     RegisterChallengeComponents();
+    RegisterArcadeComponents();
     SceneNavigator::ResetForTests();
     Dialog::ClearAllDialogs();
 }
