@@ -47,7 +47,8 @@ TEST_F(CommunityE2eTest, TheWonLevelsPageListsTheUploadedSolutionsAndPlaysOne) {
     ASSERT_EQ(std::system(make.c_str()), 0) << "ffmpeg (scripts/setup installs it)";
     fs::create_directories(dir_ / "D");
     std::ofstream(dir_ / "D" / "prefs.json")
-        << R"({"floats": {}, "ints": {"new_current_level": 12, "new_max_passed_level": 11},)"
+        << R"({"floats": {}, "ints": {"new_current_level": 12, "new_max_passed_level": 11,)"
+           R"( "us_launch_count": 1},)"
            R"( "strings": {}, "version": 1})";
     nlohmann::json rows = nlohmann::json::array();
     for (auto [nick, stars] : {std::pair{"Mira", 3}, std::pair{"Tomas", 2}})
