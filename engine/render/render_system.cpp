@@ -30,6 +30,7 @@ RenderSystem::RenderSystem(SDL_Renderer* renderer) : renderer_(renderer), textur
 
 void RenderSystem::Record(DrawList& list) {
     list.Clear();
+    textures_.BeginFrame();
     animating_ = false;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;

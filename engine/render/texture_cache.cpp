@@ -69,17 +69,26 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
         h = RoundUp(std::fabs(pixelHeight) * outputScale_);
     auto& sizes = rasterized_[resourcePath];
     for (auto& s : sizes)
-        if (s.width == w && s.height == h) return s.texture;
+        if (s.width == w && s.height == h) {
+            s.lastFrame = frame_;
+            return s.texture;
+        }
     auto file = Resources::ImageFile(resourcePath);
     SDL_RWops* rw = file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr;
     SDL_Texture* texture = rw ? ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!texture) return info.texture;
+    // The frame's draw list still holds the textures it has drawn so far: only a size it has
+    // not used goes, or a scene with many sizes of one image loses some of them.
     if (sizes.size() >= kSizesKept) {
-        SDL_DestroyTexture(sizes.front().texture);
-        sizes.erase(sizes.begin());
+        auto oldest = std::min_element(sizes.begin(), sizes.end(),
+                                       [](auto& a, auto& b) { return a.lastFrame < b.lastFrame; });
+        if (oldest->lastFrame != frame_) {
+            SDL_DestroyTexture(oldest->texture);
+            sizes.erase(oldest);
+        }
     }
-    sizes.push_back({w, h, texture});
+    sizes.push_back({w, h, texture, frame_});
     return texture;
 }
 

@@ -35,17 +35,21 @@ public:
     void SetOutputScale(float scale) { outputScale_ = scale > 0 ? scale : 1; }
     // A white disc with a soft rim: what particles look like without a texture of their own.
     SDL_Texture* SoftDisc();
+    // A new frame's draw list begins: sizes it has not drawn yet may be let go.
+    void BeginFrame() { ++frame_; }
 
 private:
     struct Sized {
         int width, height;
         SDL_Texture* texture;
+        unsigned lastFrame;
     };
     SDL_Renderer* renderer_;
     std::map<std::string, TextureInfo> textures_;
     std::map<std::string, std::vector<Sized>> rasterized_;
     SDL_Texture* softDisc_ = nullptr;
     float outputScale_ = 1;
+    unsigned frame_ = 0;
 };
 
 }  // namespace bm
