@@ -31,6 +31,8 @@ constexpr float kStep = 0.02f;
 constexpr int kArcadeChallengeId = 5;  // one physics step per frame, so each touch is seen once
 constexpr float kSpacing = 0.2f;
 constexpr float kResolution = 2;
+constexpr float kBannerWait = 0.3f;  // the level-start banner opens 0.2 s in
+constexpr int kBannerFrames = 500;
 
 std::string Num(float v) {
     char buffer[32];
@@ -70,21 +72,28 @@ constexpr float kHalfWidth = 5.4f;
 constexpr float kBottom = -9.6f;
 constexpr float kTop = 7.6f;
 
-bool OnScreen(Vec2 p) {
+bool OnScreen(Vec2 p, Vec2 view = {}, bool tall = false) {
     const float slack = 0.01f;
-    return p.x >= -kHalfWidth - slack && p.x <= kHalfWidth + slack && p.y >= kBottom - slack &&
-           p.y <= kTop + slack;
+    p = p - view;
+    return p.x >= -kHalfWidth - slack && p.x <= kHalfWidth + slack &&
+           (tall || (p.y >= kBottom - slack && p.y <= kTop + slack));
 }
 
-// Every visible level object, and the hint, inside the play area.
+// Every visible level object, and the hint, inside the play area. A level that scrolls down
+// with the ball may be as tall as it likes; its hint is drawn before the ball moves, so it
+// stays inside the first view.
 void CheckFitsEveryPhone(std::vector<std::string>& out) {
+    GameController* controller = GameController::Instance();
+    bool tall = controller && controller->gameMode == GameMode::ContinuousVertical;
+    Camera* camera = Camera::main();
+    Vec2 view = tall && camera ? camera->transform().position().xy() : Vec2{};
     if (GameObject* level = GameObject::Find("Level"))
         for (SpriteRenderer* sprite : level->GetComponentsInChildren<SpriteRenderer>(true)) {
             const Transform& t = sprite->transform();
             Vec2 h{sprite->size.x / 2, sprite->size.y / 2};
             for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
                 Vec3 w = t.TransformPoint({c.x, c.y, 0});
-                if (!OnScreen({w.x, w.y})) {
+                if (!OnScreen({w.x, w.y}, {}, tall)) {
                     out.push_back(sprite->gameObject()->name() + " reaches off the screen at " +
                                   At({w.x, w.y}));
                     break;
@@ -93,7 +102,7 @@ void CheckFitsEveryPhone(std::vector<std::string>& out) {
         }
     if (const PathCreator* path = HintPath())
         for (Vec2 p : path->pathInfo.points)
-            if (!OnScreen(p)) {
+            if (!OnScreen(p, view)) {
                 out.push_back("the hint reaches off the screen at " + At(p));
                 break;
             }
@@ -200,6 +209,13 @@ bool Open(int levelId) {
     Time::SetTimeScale(1);
     if (!World::Get().LoadSceneNow(SceneNavigator::LevelSceneName(levelId))) return false;
     Frames(1);
+    // A scrolling level opens with a banner that stops the clock while it shows; a person
+    // draws once it has gone.
+    GameController* controller = GameController::Instance();
+    if (controller && IsUnlimitedMapMode(controller->gameMode)) {
+        Frames(static_cast<int>(kBannerWait / kStep));
+        for (int i = 0; i < kBannerFrames && Dialog::HasDialogShowing(); ++i) Frames(1);
+    }
     return true;
 }
 
