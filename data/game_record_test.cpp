@@ -12,6 +12,10 @@
 namespace bm {
 namespace {
 
+// The shipped play list: the tutorial's five levels, then chapters of twenty.
+constexpr int kShippedChapters = 3;
+constexpr int kShippedLevels = 5 + 20 * (kShippedChapters - 1);
+
 // Counts the raises of a registry event while it lives.
 struct EventCounter {
     explicit EventCounter(EngineEvent<>& e) : event(e) {
@@ -69,7 +73,7 @@ TEST_F(GameRecordTest, AFreshInstallStartsAfterTheTutorialWithItsStars) {
     EXPECT_EQ(GameRecord::CoinsVolume(), 50);
     EXPECT_EQ(GameRecord::HeartCount(), 0);
     EXPECT_EQ(GameRecord::InkVolume(), 5000);
-    EXPECT_EQ(GameRecord::MaxLevelCount(), 25);
+    EXPECT_EQ(GameRecord::MaxLevelCount(), kShippedLevels);
     EXPECT_EQ(starEvents.count, 5);
     EXPECT_EQ(UserStrategy::launchCount(), 1);
     EXPECT_TRUE(PlayerPrefs::HasKey("us_first_launch_time"));
@@ -93,7 +97,7 @@ TEST_F(GameRecordTest, StartUpReportsToTheAndroidSideInOrder) {
                                         "recordCoinVolume"}));
     auto count = CallsOf("recordMaxLevelCount");
     ASSERT_EQ(count.size(), 1u);
-    EXPECT_EQ(count[0]["args"][0], 25);
+    EXPECT_EQ(count[0]["args"][0], kShippedLevels);
     EXPECT_EQ(UserStrategy::launchCount(), 1);
 }
 
@@ -356,7 +360,7 @@ TEST_F(GameRecordTest, ADamagedStarFileGivesAFreshTableAndTheGameStarts) {
 TEST_F(GameRecordTest, LevelListsAreBuiltOnceAndStayCurrent) {
     GameDataStartup::Run();
     const auto& cells = GameRecord::GetLevelInfos();
-    ASSERT_EQ(cells.size(), 25u);
+    ASSERT_EQ(cells.size(), static_cast<size_t>(kShippedLevels));
     EXPECT_EQ(&cells, &GameRecord::GetLevelInfos());
     EXPECT_TRUE(cells[4].IsPassed());
     EXPECT_FALSE(cells[5].IsPassed());
@@ -366,7 +370,7 @@ TEST_F(GameRecordTest, LevelListsAreBuiltOnceAndStayCurrent) {
     EXPECT_TRUE(cells[5].IsPassed());
     EXPECT_FALSE(cells[6].IsLocked());
     const auto& available = GameRecord::getAvailableLevelsInfos();
-    ASSERT_EQ(available.size(), 20u);
+    ASSERT_EQ(available.size(), static_cast<size_t>(kShippedLevels - 5));
     EXPECT_EQ(available.front().Level, 6);
 }
 
@@ -387,7 +391,7 @@ TEST_F(GameRecordTest, TheShippedConfigurationKeepsItsInvariants) {
     GameDataStartup::Run();
     ClearLogs();
     EXPECT_TRUE(GameRecord::VerifyLevelConfig());
-    EXPECT_EQ(GameRecord::GetChapterInfos().size(), 2u);
+    EXPECT_EQ(GameRecord::GetChapterInfos().size(), static_cast<size_t>(kShippedChapters));
     EXPECT_EQ(GameRecord::GetChapterInfos()[1].LevelCount(), 20);
 
     nlohmann::json broken = {

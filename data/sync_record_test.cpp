@@ -41,6 +41,9 @@ TEST_F(SyncRecordTest, TheRecordListsItsMembersInOrder) {
 }
 
 TEST_F(SyncRecordTest, RestoreMerges) {
+    // The shipped play list: the tutorial's five levels, then chapters of twenty.
+    constexpr int kShippedChapters = 3;
+    constexpr int last = 5 + 20 * (kShippedChapters - 1);
     struct Case {
         const char* name;
         std::string record;
@@ -50,9 +53,11 @@ TEST_F(SyncRecordTest, RestoreMerges) {
         {"record behind", R"({"passed_level":3,"coins":999})", "Load successful", 5, 6, 50},
         {"record equal", R"({"passed_level":5,"coins":999})", "Load successful", 5, 6, 50},
         {"record ahead", R"({"passed_level":12,"coins":120})", "Load successful", 12, 13, 120},
-        {"ahead to the last level", R"({"passed_level":25})", "Load successful", 25, 25, 50},
-        {"one before the last", R"({"passed_level":24})", "Load successful", 24, 25, 50},
-        {"beyond the play list", R"({"passed_level":400})", "Load successful", 25, 25, 50},
+        {"ahead to the last level", R"({"passed_level":)" + std::to_string(last) + "}",
+         "Load successful", last, last, 50},
+        {"one before the last", R"({"passed_level":)" + std::to_string(last - 1) + "}",
+         "Load successful", last - 1, last, 50},
+        {"beyond the play list", R"({"passed_level":400})", "Load successful", last, last, 50},
         {"negative coins", R"({"passed_level":9,"coins":-30})", "Load successful", 9, 10, 50},
         {"empty text", "", "Load failed", 5, 6, 50},
         {"not JSON", "{passed_level", "Load failed", 5, 6, 50},

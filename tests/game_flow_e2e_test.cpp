@@ -68,11 +68,11 @@ TEST_F(GameFlowE2eTest, ATourOfThePagesFindsEveryDialogAndSceneItOpens) {
         int x, y, r, g, b;  // a pixel that only this page shows there
     };
     const Stop stops[] = {
-        {"level.png", 540, 30, 0x2F, 0x3E, 0x46},   // the level's top bar
-        {"pause.png", 540, 445, 255, 154, 46},      // the pause dialog's header
-        {"list.png", 540, 440, 230, 221, 196},      // the level list's chapter header
-        {"chapters.png", 800, 900, 201, 194, 174},  // the chapter list's coming-soon cell
-        {"home.png", 540, 1100, 111, 191, 115},     // the home page's play button
+        {"level.png", 540, 30, 0x2F, 0x3E, 0x46},    // the level's top bar
+        {"pause.png", 540, 445, 255, 154, 46},       // the pause dialog's header
+        {"list.png", 540, 440, 230, 221, 196},       // the level list's chapter header
+        {"chapters.png", 100, 1800, 201, 194, 174},  // the chapter list's coming-soon cell
+        {"home.png", 540, 1100, 111, 191, 115},      // the home page's play button
     };
     auto shot = [this](const char* at, const char* name) {
         return std::string(R"({"at": )") + at + R"(, "screenshot": ")" + (dir_ / name).string() +

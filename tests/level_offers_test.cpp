@@ -178,12 +178,14 @@ TEST_F(LevelOffersTest, TheSkipButtonPassesTheLevelWithoutStarsOrOnTheLastLevelG
         std::string nextScene;
         bool passed;
     };
-    for (const Case& c : {Case{12, "Level13", true}, Case{20, "ChapterList", false}}) {
+    // Real id 0 stands for the last level of the play list.
+    for (const Case& c : {Case{12, "Level13", true}, Case{0, "ChapterList", false}}) {
         SCOPED_TRACE(c.realId);
         StartGame();
-        GameRecord::SetMaxPassedLevel(GameRecord::GetOrderById(c.realId) - 1);
+        int realId = c.realId ? c.realId : GameRecord::LevelOrder().back();
+        GameRecord::SetMaxPassedLevel(GameRecord::GetOrderById(realId) - 1);
         UserBehaviour::Instance().SetSkipLevelEnable(true);
-        GameController* controller = Open(c.realId);
+        GameController* controller = Open(realId);
         ASSERT_NE(controller, nullptr);
         int level = controller->currentLevel;
         StepsFor(2.8f);

@@ -14,6 +14,10 @@
 namespace bm {
 namespace {
 
+// The shipped play list: the tutorial's five levels, then chapters of twenty.
+constexpr int kShippedChapters = 3;
+constexpr size_t kShippedLevels = 5 + 20 * (kShippedChapters - 1);
+
 namespace fs = std::filesystem;
 
 class LevelCheckerTest : public LevelFixture {
@@ -43,7 +47,7 @@ protected:
 TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     PlayGameAssets(SourceDir() / "assets");
     std::vector<int> ids = LevelChecker::ConfiguredLevels();
-    ASSERT_EQ(ids.size(), 25u);
+    ASSERT_EQ(ids.size(), kShippedLevels);
     EXPECT_EQ(GameRecord::TutorialLevelCount(), 5);
     auto failures = LevelChecker::CheckAll(ids);
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
