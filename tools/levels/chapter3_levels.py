@@ -208,7 +208,7 @@ def sparkling_lift():
     return scene([
         ball(-4.9, 4.3),
         slab("Slope", -5.4, 4.1, -1.8, 1.8),
-        plate("Plate", -0.2, -3.0, 1.2, 0.3, ping_pong("VerticalRelativeTranslate", -1.5, 1.5, 1.5)),
+        plate("Plate", -0.2, -3.0, 1.2, 0.3, ping_pong("VerticalTranslate", -4.5, -1.5, 1.5)),
         slab("Landing", 1.8, 2.4, 5.4, 2.4),
         stream("Spring", 4.4, 2.6, [(0, 0), (0.3, 0.8), (-0.2, 1.6), (0.1, 2.4)], 0.5),
         goal(4.4, 2.85),
@@ -268,7 +268,8 @@ def long_way_down():
         ground("Divider", 1.9, -0.6, 0.3, 6.8),
         slab("Z1", 5.4, 0.2, 3.1, -1.2),
         slab("Z2", 2.05, -4.6, 4.4, -6.0),
-        blade("Sweeper", 0.0, -6.2, 1.2, 0.4, ping_pong("HorizontalTranslate", -4.0, -0.6, 1.8)),
+        blade("Sweeper", 0.0, -6.2, 1.2, 0.4,
+              ping_pong("HorizontalRelativeTranslate", -4.0, -0.6, 1.8)),
         slab("Z3", 5.4, -8.6, -2.6, -11.8),
         stream("Falls", 3.4, -6.9, [(0, 0), (-0.6, -0.8), (-1.4, -1.4), (-2.4, -1.8)], 0.4),
         ground("Floor", -3.9, -12.2, 3.0),
@@ -394,6 +395,7 @@ def two_ghosts():
         slab("Upper", 2.4, 3.0, 5.4, 3.0),
         ground("Middle", 3.6, -0.2, 3.6),
         ground("Lower", 3.6, -3.4, 3.6),
+        blade("Blade", 0.0, -2.4, 1.2, 0.4, ping_pong("HorizontalRelativeTranslate", -1.6, 1.6, 2.0)),
         goal(4.8, 0.4),
     ] + ghost(1, [(4.8, 3.55), (3.0, 3.55)], 2.5, (-4.2, 4.6, 0.4, 1.0), den=True)
       + ghost(2, [(4.8, -2.85), (2.6, -2.85)], 2.5, (-3.6, 4.4, 0.4, 1.0), den=True),
@@ -409,6 +411,7 @@ def gauntlet():
         slab("LeftLedge", -5.4, 2.1, -2.0, 1.3),
         cannon("Cannon", -4.9, 0.5, 0, interval=0.45, speed=6, reach=6.0),
         slab("RightLedge", 2.0, 1.0, 5.4, 0.8),
+        plate("Raft", 0.0, -3.0, 1.4, 0.3, ping_pong("HorizontalTranslate", -1.5, 1.5, 1.4)),
         goal(4.6, 1.45),
     ] + rope("Spike", (0.2, 6.4), 4.0),
         [(-2.5, 1.6), (2.5, 1.2)])
