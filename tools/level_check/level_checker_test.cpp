@@ -112,6 +112,26 @@ TEST_F(LevelCheckerTest, ABrokenHintFailsNamingItsLevelAndNoOther) {
     }
 }
 
+// A scrolling level reaches far below the screen; what the player draws at the start has to
+// be in the first view, whose bottom is 9.6 below the camera that sits under the ball.
+TEST_F(LevelCheckerTest, AScrollingLevelRunsTallButItsHintStaysInTheFirstView) {
+    fs::path assets = CopyOfAssets();
+    PlayGameAssets(assets);
+    EXPECT_TRUE(LevelChecker::CheckAll({50}).empty()) << "its chute runs 16 units down";
+
+    fs::path scene = assets / "Scenes" / "Level50.json";
+    nlohmann::json doc = nlohmann::json::parse(std::ifstream(scene));
+    for (auto& root : doc)
+        if (root.value("name", "") == "GameController")
+            for (auto& p : root["children"][0]["components"][0]["pathInfo"]["points"])
+                p[1] = p[1].get<float>() - 12;
+    std::ofstream(scene) << doc.dump(1);
+    PlayGameAssets(assets);
+    std::string report = LevelChecker::Report(LevelChecker::CheckAll({50}));
+    EXPECT_NE(report.find("Level 50: the hint reaches off the screen at "), std::string::npos)
+        << report;
+}
+
 TEST_F(LevelCheckerTest, AScenePastTheContractIsListedWithWhatItLacks) {
     fs::path assets = CopyOfAssets();
     fs::path scene = assets / "Scenes" / "Level2.json";
