@@ -5,16 +5,13 @@
 
 #include "data/challenge_infos.h"
 #include "data/testing/data_fixture.h"
+#include "data/testing/shipped_levels.h"
 #include "data/user_strategy.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/reg.h"
 
 namespace bm {
 namespace {
-
-// The shipped play list: the tutorial's five levels, then chapters of twenty.
-constexpr int kShippedChapters = 3;
-constexpr int kShippedLevels = 5 + 20 * (kShippedChapters - 1);
 
 // Counts the raises of a registry event while it lives.
 struct EventCounter {

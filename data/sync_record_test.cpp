@@ -7,6 +7,7 @@
 #include "data/game_record.h"
 #include "data/owned_items.h"
 #include "data/testing/data_fixture.h"
+#include "data/testing/shipped_levels.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace bm {
@@ -41,9 +42,7 @@ TEST_F(SyncRecordTest, TheRecordListsItsMembersInOrder) {
 }
 
 TEST_F(SyncRecordTest, RestoreMerges) {
-    // The shipped play list: the tutorial's five levels, then chapters of twenty.
-    constexpr int kShippedChapters = 3;
-    constexpr int last = 5 + 20 * (kShippedChapters - 1);
+    constexpr int last = kShippedLevels;
     struct Case {
         const char* name;
         std::string record;

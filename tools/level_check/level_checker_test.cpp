@@ -9,14 +9,11 @@
 
 #include "data/game_data_startup.h"
 #include "data/game_record.h"
+#include "data/testing/shipped_levels.h"
 #include "level/testing/level_fixture.h"
 
 namespace bm {
 namespace {
-
-// The shipped play list: the tutorial's five levels, then chapters of twenty.
-constexpr int kShippedChapters = 3;
-constexpr size_t kShippedLevels = 5 + 20 * (kShippedChapters - 1);
 
 namespace fs = std::filesystem;
 
@@ -47,7 +44,7 @@ protected:
 TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     PlayGameAssets(SourceDir() / "assets");
     std::vector<int> ids = LevelChecker::ConfiguredLevels();
-    ASSERT_EQ(ids.size(), kShippedLevels);
+    ASSERT_EQ(ids.size(), static_cast<size_t>(kShippedLevels));
     EXPECT_EQ(GameRecord::TutorialLevelCount(), 5);
     auto failures = LevelChecker::CheckAll(ids);
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
