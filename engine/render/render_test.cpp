@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -133,6 +134,44 @@ TEST_F(RenderTest, EverySizeOfOneSvgImageDrawsInTheSameFrame) {
             EXPECT_GT(c.r, 0.9f) << "star " << i << " in frame " << frame;
             EXPECT_NEAR(c.b, 0.25f, 0.1f) << "star " << i << " in frame " << frame;
         }
+    }
+}
+
+// A sprite turned by a right angle: its right half (blue) ends up on the side the turn takes
+// it to, not mirrored across both axes.
+TEST_F(RenderTest, ASpriteTurnedByARightAngleShowsThatTurn) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    struct Case {
+        float turn;
+        Vec2 blue;  // where the right half goes, as a unit offset
+    };
+    for (const Case& c : {Case{0, {1, 0}}, Case{90, {0, 1}}, Case{180, {-1, 0}}, Case{270, {0, -1}},
+                          Case{-90, {0, -1}}}) {
+        SCOPED_TRACE(c.turn);
+        GameObject* halves = GameObject::Create("Halves");
+        Vec3 at{0, 6.5f, 0};
+        halves->transform().SetPosition(at);
+        halves->transform().SetRotation(c.turn);
+        auto* sprite = halves->AddComponent<SpriteRenderer>();
+        sprite->sprite = "Images/Halves";
+        sprite->size = {2, 2};
+        sprite->sortingOrder = 50;
+        rs->Render();
+        auto colourAt = [&](Vec2 offset) {
+            Vec3 p = camera->WorldToScreenPoint(at + Vec3{offset.x * 0.5f, offset.y * 0.5f, 0});
+            return rs->ReadScreenPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1)
+                ->Pixel(0, 0);
+        };
+        Color blue = colourAt(c.blue), red = colourAt(c.blue * -1);
+        EXPECT_GT(blue.b, 0.8f);
+        EXPECT_LT(blue.r, 0.2f);
+        EXPECT_GT(red.r, 0.8f);
+        EXPECT_LT(red.b, 0.2f);
+        World::Get().DestroyImmediate(halves);
     }
 }
 
