@@ -324,9 +324,7 @@ def fountain_of_bullets():
     return scene([
         ball(-4.8, 4.15),
         slab("LeftLedge", -5.4, 3.9, -1.6, 3.2),
-        # Half a degree off upright: the software renderer draws an exactly upright turned
-        # sprite half a turn round.
-        cannon("Cannon", 0.2, -6.5, 89.5, interval=0.4, speed=7, reach=8.2),
+        cannon("Cannon", 0.2, -6.5, 90, interval=0.4, speed=7, reach=8.2),
         ground("Base", 0.2, -7.1, 1.0, 0.4),
         slab("RightLedge", 1.8, 0.4, 5.4, 0.2),
         goal(4.6, 0.85),
