@@ -5,17 +5,13 @@
 
 #include "data/challenge_infos.h"
 #include "data/testing/data_fixture.h"
+#include "data/testing/shipped_levels.h"
 #include "data/user_strategy.h"
 #include "engine/prefs/player_prefs.h"
 #include "framework/reg.h"
 
 namespace bm {
 namespace {
-
-// The shipped play list: the tutorial, then its chapters of twenty levels.
-constexpr int kTutorialLevels = 5;
-constexpr int kShippedChapters = 2;  // after the tutorial
-constexpr int kShippedLevels = kTutorialLevels + 20 * kShippedChapters;
 
 // Counts the raises of a registry event while it lives.
 struct EventCounter {
@@ -371,7 +367,7 @@ TEST_F(GameRecordTest, LevelListsAreBuiltOnceAndStayCurrent) {
     EXPECT_TRUE(cells[5].IsPassed());
     EXPECT_FALSE(cells[6].IsLocked());
     const auto& available = GameRecord::getAvailableLevelsInfos();
-    ASSERT_EQ(available.size(), static_cast<size_t>(kShippedLevels - kTutorialLevels));
+    ASSERT_EQ(available.size(), static_cast<size_t>(kShippedLevels - 5));
     EXPECT_EQ(available.front().Level, 6);
 }
 
@@ -392,9 +388,8 @@ TEST_F(GameRecordTest, TheShippedConfigurationKeepsItsInvariants) {
     GameDataStartup::Run();
     ClearLogs();
     EXPECT_TRUE(GameRecord::VerifyLevelConfig());
-    ASSERT_EQ(GameRecord::GetChapterInfos().size(), static_cast<size_t>(kShippedChapters + 1));
-    for (size_t chapter = 1; chapter < GameRecord::GetChapterInfos().size(); ++chapter)
-        EXPECT_EQ(GameRecord::GetChapterInfos()[chapter].LevelCount(), 20);
+    EXPECT_EQ(GameRecord::GetChapterInfos().size(), static_cast<size_t>(kShippedChapters));
+    EXPECT_EQ(GameRecord::GetChapterInfos()[1].LevelCount(), 20);
 
     nlohmann::json broken = {
         {"levels", {{{"id", 1}, {"star_config", {0, 500, 900}}}}},

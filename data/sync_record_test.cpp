@@ -7,6 +7,7 @@
 #include "data/game_record.h"
 #include "data/owned_items.h"
 #include "data/testing/data_fixture.h"
+#include "data/testing/shipped_levels.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace bm {
@@ -41,8 +42,7 @@ TEST_F(SyncRecordTest, TheRecordListsItsMembersInOrder) {
 }
 
 TEST_F(SyncRecordTest, RestoreMerges) {
-    constexpr int kLast = 5 + 20 * 2;  // the tutorial and the shipped chapters
-    auto passed = [](int level) { return R"({"passed_level":)" + std::to_string(level) + "}"; };
+    constexpr int last = kShippedLevels;
     struct Case {
         const char* name;
         std::string record;
@@ -52,9 +52,11 @@ TEST_F(SyncRecordTest, RestoreMerges) {
         {"record behind", R"({"passed_level":3,"coins":999})", "Load successful", 5, 6, 50},
         {"record equal", R"({"passed_level":5,"coins":999})", "Load successful", 5, 6, 50},
         {"record ahead", R"({"passed_level":12,"coins":120})", "Load successful", 12, 13, 120},
-        {"ahead to the last level", passed(kLast), "Load successful", kLast, kLast, 50},
-        {"one before the last", passed(kLast - 1), "Load successful", kLast - 1, kLast, 50},
-        {"beyond the play list", passed(400), "Load successful", kLast, kLast, 50},
+        {"ahead to the last level", R"({"passed_level":)" + std::to_string(last) + "}",
+         "Load successful", last, last, 50},
+        {"one before the last", R"({"passed_level":)" + std::to_string(last - 1) + "}",
+         "Load successful", last - 1, last, 50},
+        {"beyond the play list", R"({"passed_level":400})", "Load successful", last, last, 50},
         {"negative coins", R"({"passed_level":9,"coins":-30})", "Load successful", 9, 10, 50},
         {"empty text", "", "Load failed", 5, 6, 50},
         {"not JSON", "{passed_level", "Load failed", 5, 6, 50},

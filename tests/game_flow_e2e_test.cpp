@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "data/testing/shipped_levels.h"
 #include "engine/render/image.h"
 
 #include "tests/program_fixture.h"
@@ -68,9 +69,10 @@ TEST_F(GameFlowE2eTest, ATourOfThePagesFindsEveryDialogAndSceneItOpens) {
         const char* shot;
         int x, y, r, g, b;  // a pixel that only this page shows there
     };
-    // The chapter list: two cells a row, the coming-soon cell after the shipped chapters.
-    constexpr int kShippedChapters = 2;
-    const int soonX = kShippedChapters % 2 ? 800 : 281, soonY = 900 + 858 * (kShippedChapters / 2);
+    // The chapter list: two cells a row, the coming-soon cell after the shipped chapters (the
+    // tutorial has no cell).
+    constexpr int listed = kShippedChapters - 1;
+    const int soonX = listed % 2 ? 800 : 281, soonY = 900 + 858 * (listed / 2);
     const Stop stops[] = {
         {"level.png", 540, 30, 0x2F, 0x3E, 0x46},       // the level's top bar
         {"pause.png", 540, 445, 255, 154, 46},          // the pause dialog's header

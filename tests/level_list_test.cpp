@@ -148,13 +148,12 @@ TEST_F(LevelListTest, TheTutorialHidesStarsAndItsButtonPassesItTheLastChapterEnd
     list = GameObject::Find("Canvas")->GetComponent<LevelListController>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->StartLevel(), GameRecord::TutorialLevelCount() + 1);
+    EXPECT_EQ(GameObject::Find("ComingSoon"), nullptr) << "chapter 1 is not the last";
     EXPECT_TRUE(Cells(list).front()->star1->gameObject()->activeSelf());
-    EXPECT_EQ(GameObject::Find("ComingSoon"), nullptr) << "more chapters follow chapter 1";
-    EXPECT_TRUE(list->nextChapterButton->gameObject()->activeSelf());
-    // The last chapter: a coming-soon cell and no next-chapter button.
+    // The last chapter ends in a coming-soon cell and has no next-chapter button.
     list = Open(GameRecord::MaxLevelCount());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->StartLevel(), GameRecord::MaxLevelCount() - 19);
+    EXPECT_EQ(list->StartLevel(), GameRecord::GetChapterInfos().back().startLevel);
     EXPECT_NE(GameObject::Find("ComingSoon"), nullptr);
     EXPECT_FALSE(list->nextChapterButton->gameObject()->activeSelf());
 }

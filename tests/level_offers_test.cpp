@@ -178,11 +178,11 @@ TEST_F(LevelOffersTest, TheSkipButtonPassesTheLevelWithoutStarsOrOnTheLastLevelG
         std::string nextScene;
         bool passed;
     };
-    // Real id 0 stands for the last level of the play list, whatever chapter ends it.
+    // Real id 0 stands for the last level of the play list.
     for (const Case& c : {Case{12, "Level13", true}, Case{0, "ChapterList", false}}) {
         SCOPED_TRACE(c.realId);
         StartGame();
-        const int realId = c.realId ? c.realId : GameRecord::LevelOrder().back();
+        int realId = c.realId ? c.realId : GameRecord::LevelOrder().back();
         GameRecord::SetMaxPassedLevel(GameRecord::GetOrderById(realId) - 1);
         UserBehaviour::Instance().SetSkipLevelEnable(true);
         GameController* controller = Open(realId);

@@ -6,7 +6,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -127,6 +129,78 @@ TEST_F(RenderTest, ScreenPixelsCountFromTheBottomLeft) {
     EXPECT_EQ(lower->height, 405);
     EXPECT_GT(lower->Pixel(135, 405 - 50).g, 0.6f) << "its last rows are the bottom of the screen";
     EXPECT_LT(lower->Pixel(135, 404).g, 0.3f);
+}
+
+// Many sizes of one SVG image in one frame: each is rasterized once and none goes missing
+// while the frame's draw list still holds it.
+TEST_F(RenderTest, EverySizeOfOneSvgImageDrawsInTheSameFrame) {
+    Screen::Set(1080, 1920, 420);  // large enough for each size to be rasterized apart
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    std::vector<Vec3> centres;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* star = GameObject::Create("Star" + std::to_string(i));
+        float side = 0.4f + 0.34f * static_cast<float>(i);
+        Vec3 at{-4.05f + 2.7f * static_cast<float>(i % 4), i < 4 ? 6.f : 3.f, 0};
+        star->transform().SetPosition(at);
+        auto* sprite = star->AddComponent<SpriteRenderer>();
+        sprite->sprite = "Images/Star";
+        sprite->size = {side, side};
+        sprite->sortingOrder = 50;
+        centres.push_back(camera->WorldToScreenPoint(at));
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        rs->Render();
+        for (size_t i = 0; i < centres.size(); ++i) {
+            auto px = rs->ReadScreenPixels(static_cast<int>(centres[i].x),
+                                           static_cast<int>(centres[i].y), 1, 1);
+            ASSERT_TRUE(px);
+            Color c = px->Pixel(0, 0);
+            EXPECT_GT(c.r, 0.9f) << "star " << i << " in frame " << frame;
+            EXPECT_NEAR(c.b, 0.25f, 0.1f) << "star " << i << " in frame " << frame;
+        }
+    }
+}
+
+// A sprite turned by a right angle: its right half (blue) ends up on the side the turn takes
+// it to, not mirrored across both axes.
+TEST_F(RenderTest, ASpriteTurnedByARightAngleShowsThatTurn) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    struct Case {
+        float turn;
+        Vec2 blue;  // where the right half goes, as a unit offset
+    };
+    for (const Case& c : {Case{0, {1, 0}}, Case{90, {0, 1}}, Case{180, {-1, 0}}, Case{270, {0, -1}},
+                          Case{-90, {0, -1}}}) {
+        SCOPED_TRACE(c.turn);
+        GameObject* halves = GameObject::Create("Halves");
+        Vec3 at{0, 6.5f, 0};
+        halves->transform().SetPosition(at);
+        halves->transform().SetRotation(c.turn);
+        auto* sprite = halves->AddComponent<SpriteRenderer>();
+        sprite->sprite = "Images/Halves";
+        sprite->size = {2, 2};
+        sprite->sortingOrder = 50;
+        rs->Render();
+        auto colourAt = [&](Vec2 offset) {
+            Vec3 p = camera->WorldToScreenPoint(at + Vec3{offset.x * 0.5f, offset.y * 0.5f, 0});
+            return rs->ReadScreenPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1)
+                ->Pixel(0, 0);
+        };
+        Color blue = colourAt(c.blue), red = colourAt(c.blue * -1);
+        EXPECT_GT(blue.b, 0.8f);
+        EXPECT_LT(blue.r, 0.2f);
+        EXPECT_GT(red.r, 0.8f);
+        EXPECT_LT(red.b, 0.2f);
+        World::Get().DestroyImmediate(halves);
+    }
 }
 
 TEST_F(RenderTest, ParticlesEmitBurstAndRateAndCanBeRewritten) {

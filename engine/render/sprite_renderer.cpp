@@ -71,7 +71,17 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
         float u0 = flipX ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY ? 0.f : 1.f, v1 = 1 - v0;
         Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
         for (int i = 0; i < 4; ++i) g.Add(corners[i], col, uv[i]);
-        g.Quad(0, 1, 2, 3);
+        // SDL's software renderer redraws two triangles that cover an upright rectangle as a
+        // plain copy, which can mirror but not turn: a right-angle turn came out as a half
+        // turn. A fan round the centre is no rectangle to it.
+        bool square = std::fabs(corners[0].x - corners[1].x) < 0.01f ||
+                      std::fabs(corners[0].y - corners[1].y) < 0.01f;
+        if (square) {
+            int mid = g.Add((corners[0] + corners[2]) * 0.5f, col, {0.5f, 0.5f});
+            for (int i = 0; i < 4; ++i) g.Triangle(mid, i, (i + 1) % 4);
+        } else {
+            g.Quad(0, 1, 2, 3);
+        }
     }
     g.Draw(*ctx.draw, texture);
 }

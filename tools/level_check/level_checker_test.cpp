@@ -9,6 +9,7 @@
 
 #include "data/game_data_startup.h"
 #include "data/game_record.h"
+#include "data/testing/shipped_levels.h"
 #include "level/testing/level_fixture.h"
 
 namespace bm {
@@ -43,8 +44,7 @@ protected:
 TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     PlayGameAssets(SourceDir() / "assets");
     std::vector<int> ids = LevelChecker::ConfiguredLevels();
-    constexpr size_t kShippedChapters = 2;  // after the tutorial, twenty levels each
-    ASSERT_EQ(ids.size(), 5 + 20 * kShippedChapters);
+    ASSERT_EQ(ids.size(), static_cast<size_t>(kShippedLevels));
     EXPECT_EQ(GameRecord::TutorialLevelCount(), 5);
     auto failures = LevelChecker::CheckAll(ids);
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
