@@ -23,6 +23,8 @@ class StageDecorationsTest : public StageFixture {
 protected:
     void SetUp() override {
         StageFixture::SetUp();
+        // Not the very first launch: the guide video would hold the stage's clock.
+        CPlayerPrefs::SetInt(PrefKeys::UsLaunchCount, 1);
         StartGame();
     }
     StageController* Open() {
