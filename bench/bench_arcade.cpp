@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "android/android_side.h"
+#include "bench/bench_world.h"
 #include "challenge/arcade/arcade_components.h"
 #include "challenge/arcade/challenge_ball.h"
 #include "challenge/arcade/challenge_controller.h"
@@ -84,18 +84,7 @@ void OpenRun() {
     static bool open = false;
     if (open) return;
     open = true;
-    Log::SetSink([](LogLevel, std::string_view) {});
-    std::string error;
-    android::Config config;
-    config.mode = android::Mode::Off;
-    config.dataDir = std::filesystem::temp_directory_path() / "bm-bench-arcade";
-    android::AndroidSide::Start(config, error);
-    World::Get().Reset();
-    World::Get().AddSystem<PhysicsSystem>();
-    World::Get().AddSystem<UiSystem>();
-    World::Get().AddSystem<TweenSystem>();
-    PlayerPrefs::OpenInMemory();
-    RegisterEngineComponents();
+    StartBenchWorld("bm-bench-arcade");
     RegisterPlatformComponents();
     RegisterDataComponents();
     RegisterFrameworkComponents();

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "android/android_side.h"
+#include "bench/bench_world.h"
 #include "data/game_data_startup.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -52,18 +52,7 @@ void OpenLevel() {
     static bool open = false;
     if (open) return;
     open = true;
-    Log::SetSink([](LogLevel, std::string_view) {});
-    std::string error;
-    android::Config config;
-    config.mode = android::Mode::Off;
-    config.dataDir = std::filesystem::temp_directory_path() / "bm-bench-painter";
-    android::AndroidSide::Start(config, error);
-    World::Get().Reset();
-    World::Get().AddSystem<PhysicsSystem>();
-    World::Get().AddSystem<UiSystem>();
-    World::Get().AddSystem<TweenSystem>();
-    PlayerPrefs::OpenInMemory();
-    RegisterEngineComponents();
+    StartBenchWorld("bm-bench-painter");
     RegisterFrameworkComponents();
     RegisterLevelComponents();
     Resources::SetRoot(BM_TEST_ASSETS);

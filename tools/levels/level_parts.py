@@ -176,11 +176,16 @@ def scene(objects, hint, crates=(), tip_y=-600, dy=0):
     ]
 
 
-LEVELS = {}
+def registry():
+    """A table of layouts by level id and the decorator that fills it: @level(id)."""
+    levels = {}
+
+    def level(level_id):
+        def register(fn):
+            levels[level_id] = fn
+            return fn
+        return register
+    return levels, level
 
 
-def level(level_id):
-    def register(fn):
-        LEVELS[level_id] = fn
-        return fn
-    return register
+LEVELS, level = registry()

@@ -15,16 +15,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from level_parts import (SCENES, ball, crate, goal, ground, hazard,  # noqa: E402
-                         scene, slab, theme_observers)
+                         registry, scene, slab, theme_observers)
 
-LEVELS = {}
-
-
-def level(level_id):
-    def register(fn):
-        LEVELS[level_id] = fn
-        return fn
-    return register
+# The challenge levels are written apart from the play list's.
+LEVELS, level = registry()
 
 
 # --- Bridge Builder: bridges across gaps ------------------------------------------------------
