@@ -175,6 +175,25 @@ TEST_F(ResultPageCommunityTest, TheStripListsTheDesktopSidesSolutionsAndIsLaidOu
     }
 }
 
+// The bar's colour covers only its buttons: the level title below it stays whole.
+TEST_F(ResultPageCommunityTest, TheBarsColourStaysClearOfTheLevelTitle) {
+    StartDesktop(25, 2);
+    WinPageDialog* page = OpenPage(3, true);
+    ASSERT_NE(page, nullptr);
+    GameObject* navBar = page->gameObject()->FindChild("NavBar");
+    ASSERT_NE(navBar, nullptr);
+    GameObject* bar = navBar->FindChild("NavBarBg");
+    ASSERT_NE(bar, nullptr);
+    Text* title = page->levelText.Get();
+    ASSERT_NE(title, nullptr);
+    Vec3 barCorners[4], titleCorners[4];
+    bar->GetComponent<RectTransform>()->GetWorldCorners(barCorners);
+    title->gameObject()->GetComponent<RectTransform>()->GetWorldCorners(titleCorners);
+    const float titleMiddle = (titleCorners[0].y + titleCorners[1].y) / 2;
+    const float glyphTop = titleMiddle + title->fontSize / 2.0f * title->transform().lossyScale().y;
+    EXPECT_GE(barCorners[0].y, glyphTop) << "the bar's lower edge cuts into the title";
+}
+
 TEST_F(ResultPageCommunityTest, TheStripsPartsRiseIntoPlaceWithThePagesEntrance) {
     StartDesktop(25, 2);
     WinPageDialog* page = OpenPage(3, true, 0.02f);
