@@ -42,7 +42,7 @@ TEST_F(ShapeRendererTest, ARectangleFillsItsSizeWithAnOutlineOnItsEdge) {
     box->outlineWidth = 0.2f;
     auto frame = Capture();
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(IsRed(frame->Pixel(160, 240)));  // its centre, one unit right
+    EXPECT_TRUE(IsRed(frame->Pixel(160, 240)));   // its centre, one unit right
     EXPECT_TRUE(IsDark(frame->Pixel(185, 240)));  // the right edge
     EXPECT_TRUE(IsDark(frame->Pixel(160, 215)));  // the top edge
     EXPECT_TRUE(IsWhite(frame->Pixel(192, 240)));
@@ -78,9 +78,9 @@ TEST_F(ShapeRendererTest, APolygonFollowsItsObjectAndTakesANewColourAtOnce) {
     tri->transform().SetLocalScale({2, 2, 1});
     auto frame = Capture();
     ASSERT_TRUE(frame);
-    EXPECT_TRUE(IsRed(frame->Pixel(135, 260)));  // inside, below the middle
+    EXPECT_TRUE(IsRed(frame->Pixel(135, 260)));    // inside, below the middle
     EXPECT_TRUE(IsWhite(frame->Pixel(100, 200)));  // beside the apex
-    EXPECT_TRUE(IsRed(frame->Pixel(100, 285)));  // near a lower corner, scaled out
+    EXPECT_TRUE(IsRed(frame->Pixel(100, 285)));    // near a lower corner, scaled out
 
     tri->fillColor = {0.5f, 0.5f, 0.5f, 1};
     frame = Capture();
