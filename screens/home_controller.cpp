@@ -251,6 +251,10 @@ void HomeController::OnInkButtonClicked() {
 }
 
 void HomeController::OnChallengeClicked() {
+    OpenChallengeList();
+}
+
+void HomeController::OpenChallengeList() {
     std::string label = GameRecord::GetLevelName(GameRecord::CurrentLevel());
     SceneNavigator::mIsChallenge = true;
     SceneNavigator::GotoChanllengeList(true, true);

@@ -41,6 +41,8 @@ public:
     // What both home pages' play buttons do: the current level, with the per-run flags cleared
     // and the home-start counted.
     static void StartCurrentLevel();
+    // What both home pages' challenge entries do: the challenge list, with the entry reported.
+    static void OpenChallengeList();
     void OnSettingsClicked();
     void OnBottleShopClicked();
     void OnRemoveAdsClicked();

@@ -347,11 +347,7 @@ void HomeControllerNew::OnRemoveAdsClicked() {
 }
 
 void HomeControllerNew::OnChallengeClicked() {
-    std::string label = GameRecord::GetLevelName(GameRecord::CurrentLevel());
-    SceneNavigator::mIsChallenge = true;
-    SceneNavigator::GotoChanllengeList(true, true);
-    PlatformUtils::ReportEvent("ch_entry", "home_page", label);
-    UserBehaviorUtil::TrackUserBehavior("home", "challenge_entry", false);
+    HomeController::OpenChallengeList();
 }
 
 }  // namespace bm

@@ -4,6 +4,7 @@ The screen is 10.8 wide (x from -5.4 to 5.4) and at least 19.2 tall on a 16:9 ph
 covers the top 2 units, so level objects stay between y -9.2 and 7.2 and fit every phone shape.
 A level registers its layout with @level(id); make_level_scenes.py writes them all.
 """
+import json
 import math
 import os
 
@@ -189,3 +190,13 @@ def registry():
 
 
 LEVELS, level = registry()
+
+
+def write_scenes(args, levels, build=lambda doc: doc):
+    """Writes Level{id}.json for the ids given (all when none), each layout passed through build."""
+    ids = [int(a) for a in args] or sorted(levels)
+    for level_id in ids:
+        with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
+            json.dump(build(levels[level_id]()), out, indent=1)
+            out.write("\n")
+    print("wrote", ", ".join("Level%d" % i for i in ids))

@@ -9,13 +9,12 @@ tenth of a unit off.
 
     tools/levels/make_challenge_scenes.py [LEVEL_ID ...]
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level_parts import (SCENES, ball, crate, goal, ground, hazard,  # noqa: E402
-                         registry, scene, slab, theme_observers)
+from level_parts import (ball, crate, goal, ground, hazard,  # noqa: E402
+                         registry, scene, slab, theme_observers, write_scenes)
 
 # The challenge levels are written apart from the play list's.
 LEVELS, level = registry()
@@ -459,18 +458,8 @@ def challenge_scene(doc):
     return doc
 
 
-def write(level_id):
-    doc = challenge_scene(LEVELS[level_id]())
-    with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
-        json.dump(doc, out, indent=1)
-        out.write("\n")
-
-
 def main(args):
-    ids = [int(a) for a in args] or sorted(LEVELS)
-    for level_id in ids:
-        write(level_id)
-    print("wrote", ", ".join("Level%d" % i for i in ids))
+    write_scenes(args, LEVELS, challenge_scene)
 
 
 if __name__ == "__main__":

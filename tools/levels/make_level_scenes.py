@@ -8,7 +8,6 @@ as anchors joined by straight segments.
 
     tools/levels/make_level_scenes.py [LEVEL_ID ...]
 """
-import json
 import os
 import sys
 
@@ -18,21 +17,11 @@ import chapter1_levels  # noqa: E402,F401
 import chapter2_levels  # noqa: E402,F401
 import chapter3_levels  # noqa: E402,F401
 import stickman_levels  # noqa: E402,F401
-from level_parts import LEVELS, SCENES  # noqa: E402
-
-
-def write(level_id):
-    doc = LEVELS[level_id]()
-    with open(os.path.join(SCENES, "Level%d.json" % level_id), "w") as out:
-        json.dump(doc, out, indent=1)
-        out.write("\n")
+from level_parts import LEVELS, write_scenes  # noqa: E402
 
 
 def main(args):
-    ids = [int(a) for a in args] or sorted(LEVELS)
-    for level_id in ids:
-        write(level_id)
-    print("wrote", ", ".join("Level%d" % i for i in ids))
+    write_scenes(args, LEVELS)
 
 
 if __name__ == "__main__":
