@@ -21,6 +21,9 @@ enum class Mode { Off, Desktop, Script };
 struct Config {
     Mode mode = Mode::Desktop;
     std::filesystem::path dataDir;
+    // Where the desktop's "cloud" keeps an uploaded record: a folder of the user's own (the XDG
+    // data folder), so that a fresh data folder finds it; empty: inside the data folder.
+    std::filesystem::path cloudDir;
     std::filesystem::path scriptFile;  // script mode
     std::string notificationTag;       // the launch came from this notification; empty: none
     // Size at which android-calls.jsonl and analytics.jsonl rotate; 0: BM_ANDROID_LOG_LIMIT from

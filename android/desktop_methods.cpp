@@ -278,7 +278,7 @@ void DesktopSide::Install() {
         return kNone;
     });
 
-    // Account and cloud save: the "cloud" is a folder beside the data folder, so a fresh data
+    // Account and cloud save: the "cloud" is a folder of the user's own data, so a fresh data
     // folder on the same machine finds what was uploaded, as a new phone would.
     On(A, "isFbConnected", switchAnswer("fb_connected", false));
     On(A, "connectFb", [this](const JavaArgs&) {

@@ -180,7 +180,10 @@ bool DesktopSide::InsideDataDir(const std::filesystem::path& file) const {
 }
 
 std::filesystem::path DesktopSide::CloudRecordFile() const {
-    return config_.dataDir.parent_path() / "brightmoss-cloud" / kCloudRecordFile;
+    // Never beside the data folder: that may be a shared temporary folder where another user
+    // could read the record or plant one.
+    if (config_.cloudDir.empty()) return config_.dataDir / "cloud" / kCloudRecordFile;
+    return config_.cloudDir / kCloudRecordFile;
 }
 
 bool DesktopSide::WriteCloudRecord(const std::string& record) const {

@@ -229,6 +229,40 @@ TEST_F(DesktopSideTest, CloudSaveIsAFileOfTheDataFolder) {
     EXPECT_EQ(seen, (std::vector<std::string>{"connected", R"({"passedLevel":9})"}));
 }
 
+TEST_F(DesktopSideTest, WithoutAUserCloudFolderTheRecordStaysInsideTheDataFolder) {
+    namespace fs = std::filesystem;
+    // A data folder in a shared temporary folder: a record planted beside it is not read, and
+    // the upload does not go there.
+    fs::create_directories(TempDir() / "brightmoss-cloud");
+    std::ofstream(TempDir() / "brightmoss-cloud" / "cloud_record.json") << R"({"coins":99999})";
+    android::Config config;
+    config.mode = android::Mode::Desktop;
+    config.dataDir = DataDir();
+    std::string error;
+    ASSERT_TRUE(android::AndroidSide::Start(config, error)) << error;
+    ASSERT_TRUE(LoadScene("Sample"));
+    std::vector<std::string> seen;
+    struct Ear {
+        std::vector<std::string>* seen;
+        void Loaded(std::string r) { seen->push_back(r); }
+    } ear{&seen};
+    Reg::Get().OnLoadRecordComplete.AddListener(&ear, &Ear::Loaded);
+    auto* monitor = GameObject::Create("DataSyncMonitor")->AddComponent<DataSyncMonitor>();
+    monitor->LoadRecordData();
+    StepSeconds(1);
+    for (const std::string& record : seen)
+        EXPECT_EQ(record.find("99999"), std::string::npos) << "the planted record is not read";
+    android::AndroidSide::CallStatic(android::kActivityClass, "uploadRecordData",
+                                     {std::string(R"({"passedLevel":4})")},
+                                     android::JavaType::Void);
+    StepSeconds(1);
+    std::ifstream own(DataDir() / "cloud" / "cloud_record.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), R"({"passedLevel":4})");
+    std::ifstream planted(TempDir() / "brightmoss-cloud" / "cloud_record.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(planted), {}), R"({"coins":99999})");
+    Reg::Get().OnLoadRecordComplete.RemoveListener(&ear, &Ear::Loaded);
+}
+
 TEST_F(DesktopSideTest, TheTestAdIsClearlyShownInTheWindow) {
     ASSERT_TRUE(LoadScene("Sample"));
     ASSERT_NE(EnableRendering(), nullptr);

@@ -1,5 +1,6 @@
 #include "app/game_services.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -56,11 +57,22 @@ bool StartTrace(const std::string& file, std::string& error) {
     return true;
 }
 
+// The desktop's cloud lives in the user's own XDG data folder, shared by every data folder of
+// that user as one account's cloud would be; without one it stays inside the data folder.
+std::filesystem::path CloudDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "brightmoss-cloud";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "brightmoss-cloud";
+    return {};
+}
+
 }  // namespace
 
 bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, std::string& error) {
     android::Config config;
     config.dataDir = dataDir;
+    config.cloudDir = CloudDir();
     config.notificationTag = o.notification;
     if (o.androidSide == "off") {
         config.mode = android::Mode::Off;

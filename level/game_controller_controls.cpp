@@ -20,6 +20,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/dialogs/pause_holds.h"
+#include "framework/effects/fade_up_away.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "framework/timer.h"
@@ -265,6 +266,8 @@ void GameController::OnEraserClicked() {
     if (GameRecord::CoinsVolume() >= kEraserCost) {
         GameRecord::CostCoins(kEraserCost);
         EraseLines();
+        if (GameObject* ui = levelUI.Get())
+            FadeUpAway::ShowText(&ui->transform(), "-" + std::to_string(kEraserCost));
         PlatformUtils::ReportEvent("continuous", "eraser", "use");
     } else {
         DialogUtil::ShowDialog(ShopDialog::kName);

@@ -20,6 +20,7 @@
 #include "framework/time_util.h"
 #include "framework/timer.h"
 #include "level/game_controller.h"
+#include "level/level_start_requests.h"
 #include "level/offers/float_hint_anim.h"
 #include "level/offers/float_hint_progress_anim.h"
 #include "level/offers/hint_button_anim.h"
@@ -260,6 +261,8 @@ void GameController::StartLevelOffers() {
         Invoke(kHintGuideAfterTip, [this] { ShowHintGuide(); });
     else
         ShowHintGuide();
+    AskRatingAtStart(currentLevel);
+    RequestCommunityAtStart(currentLevel);
 }
 
 void GameController::StopHintOffers() {

@@ -13,7 +13,9 @@
 #include "framework/timer.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
+#include "platform/app_hint_reward_ad.h"
 #include "platform/app_interstial_ad.h"
+#include "platform/platform_utils.h"
 
 namespace bm {
 namespace {
@@ -59,7 +61,11 @@ void GameController::ScheduleLevelStartBanner() {
 }
 
 void GameController::StartChallengeLevel() {
+    if (!PlatformUtils::IsOpenChallenge()) PlatformUtils::RecordOpenChallenge();
     SlideInChallenge();
+    // A revive and the chapter's spin ask for these two.
+    AppHintRewardAd::ChallengeContinue2().LoadAd();
+    AppHintRewardAd::ChallengeReward().LoadAd();
     if (!AppInterstialAd::isAdLoaded(kChallengeInterstitialId))
         AppInterstialAd::LoadAd(kChallengeInterstitialId);
     if (!UserStrategy::IsShowChallengeInterstialAd() ||

@@ -16,6 +16,7 @@
 #include "level/hud/heart_progress.h"
 #include "level/hud/level_progress_setter.h"
 #include "level/hud/star_area.h"
+#include "level/hud/star_count_setter.h"
 #include "level/hud/star_progress.h"
 #include "level/magnify_glass.h"
 #include "level/objects/bounce.h"
@@ -70,6 +71,7 @@ void RegisterLevelComponents() {
     ComponentRegistry::Register<Heart>("Heart");
     ComponentRegistry::Register<HeartProgress>("HeartProgress");
     ComponentRegistry::Register<StarArea>("StarArea");
+    ComponentRegistry::Register<StarCountSetter>("StarCountSetter");
     ComponentRegistry::Register<StarProgress>("StarProgress");
     ComponentRegistry::Register<LevelProgressSetter>("LevelProgressSetter");
     ComponentRegistry::Register<HorizontalTranslate>("HorizontalTranslate");

@@ -58,12 +58,21 @@ void HomeController::Fields(FieldReader& f) {
     f("badge", badge)("badgeNewLevel", badgeNewLevel);
     f("shopButton", shopButton)("removeAdButton", removeAdButton)("cointText", cointText);
     f("floatCoinGift", floatCoinGift);
+    f("titleLeftWordImage", titleLeftWordImage)("titleRightWordImage", titleRightWordImage);
+    f("letterAImage", letterAImage)("ballImage", ballImage)("starImage", starImage);
+    f("ballParticlePrefab", ballParticlePrefab)("starParticlePrefab", starParticlePrefab);
 }
 
 void HomeController::Start() {
     instance_ = this;
     SceneNavigator::mIsChallenge = false;
     PlayTapButtonAnim();
+    if (!launchAnimationPlayed) {
+        launchAnimationPlayed = true;
+        PlayLaunchAnimation();
+    } else {
+        ShowTitleAtRest();
+    }
 
     // Entries a page opens by name stay hidden while their page or dialog is not part of the
     // game, so nothing on the page leads nowhere.
@@ -107,6 +116,7 @@ void HomeController::OnDestroy() {
     if (instance_.Get() == this) instance_ = nullptr;
     StopRedDotAnim();
     if (blinkAnim) blinkAnim->Kill();
+    if (launchAnim) launchAnim->Kill();
     if (listening_ && Reg::exists())
         Reg::Get().EventDispatcher.RemoveEventListener(EventName::EVENT_START_GAME, this,
                                                        &HomeController::OnStartGame);

@@ -14,6 +14,7 @@ namespace bm {
 
 class FloatCoinGift;
 class GameObject;
+class RectTransform;
 class Sequence;
 class Text;
 class UiImage;
@@ -30,6 +31,16 @@ public:
     Weak<GameObject> removeAdButton;
     Weak<Text> cointText;
     Weak<FloatCoinGift> floatCoinGift;
+    // The title's launch animation: two words slide in, a ball and a star drop onto them.
+    Weak<RectTransform> titleLeftWordImage;
+    Weak<RectTransform> titleRightWordImage;
+    Weak<GameObject> letterAImage;
+    Weak<GameObject> ballImage;
+    Weak<GameObject> starImage;
+    std::string ballParticlePrefab;
+    std::string starParticlePrefab;
+    // The animation plays at the first start of the page in a process: the launch.
+    static inline bool launchAnimationPlayed = false;
 
     static HomeController* Instance() { return instance_.Get(); }
 
@@ -56,12 +67,21 @@ public:
     void StopRedDotAnim();
     void SetChallengeInfo();
 
+    void PlayLaunchAnimation();
+    void OnLaunchAnimationFinished();
+    // The page comes in from the left while the screenshot of the page left goes right.
+    void SlideIn();
+
     // Shows the reward a notification launch brought, once per process.
     static void ShowNotifiedReward();
 
 private:
     std::shared_ptr<Sequence> redDotAnim;
     std::shared_ptr<Sequence> blinkAnim;
+    std::shared_ptr<Sequence> launchAnim;
+    // The logo at rest: all its letters, nothing about to fall.
+    void ShowTitleAtRest();
+    void Burst(GameObject* at, const std::string& prefab);
     bool listening_ = false;
     static inline Weak<HomeController> instance_;
 };

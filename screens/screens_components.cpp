@@ -9,6 +9,7 @@
 #include "screens/chapter_list_controller.h"
 #include "screens/hard_level_dialog.h"
 #include "screens/hint_remind_dialog.h"
+#include "screens/home_ball.h"
 #include "screens/home_controller.h"
 #include "screens/level_element.h"
 #include "screens/level_element_small.h"
@@ -113,6 +114,7 @@ void RegisterChapterScreens() {
 void RegisterHomeAndSettings() {
     using H = HomeController;
     ComponentRegistry::Register<H>("HomeController");
+    ComponentRegistry::Register<HomeBall>("HomeBall");
     for (auto [name, method] : {std::pair{"OnStartClick", &H::OnStartClick},
                                 std::pair{"OnSettingsClicked", &H::OnSettingsClicked},
                                 std::pair{"OnBottleShopClicked", &H::OnBottleShopClicked},

@@ -44,6 +44,8 @@
 namespace bm {
 namespace {
 
+constexpr int kRateUsCoins = 50;
+
 void SetActive(const Weak<GameObject>& o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -258,8 +260,9 @@ void WinPageDialog::StopVideoButtonAnim() {
     videoBtnAnim.reset();
     SetActive(flashShadow, false);
     if (luckySpin && luckySpin->gameObject()->activeInHierarchy()) luckySpin->Stop();
-    if (videoImageParticle && videoImageParticle->gameObject()->activeSelf())
-        World::Get().Destroy(videoImageParticle->gameObject());
+    for (const Weak<ParticleSystem>* effect : {&videoImageParticle, &superiorBundleEffect})
+        if (*effect && (*effect)->gameObject()->activeSelf())
+            World::Get().Destroy((*effect)->gameObject());
 }
 
 int WinPageDialog::ShownStars() const {
@@ -292,6 +295,8 @@ void WinPageDialog::PlayEntrance() {
         Button* button =
             mCurGiftType == GiftType::ScratchCard ? scratcherEntry.Get() : watchVideoBtn.Get();
         if (button && button->gameObject()->activeSelf()) PlayVideoButtonAnim(*button);
+        if (nextLevelBtn && nextLevelBtn->gameObject()->activeSelf())
+            PlayButtonEntrance(*nextLevelBtn);
     }
     if (isWin)
         if (StarArea* area = starArea.Get()) area->SetStarCount(dialogContext->StarCount, {}, true);
@@ -351,6 +356,7 @@ void WinPageDialog::OnNextLevelClicked() {
         SceneNavigator::GotoLevel(order + 1, true);
     }
     Close();
+    LogAdFirebaseFunnelEvent();
     UserBehaviorUtil::TrackUserBehavior("win", "next", name);
     nlohmann::ordered_json params;
     params["level_name"] = name;
@@ -358,6 +364,19 @@ void WinPageDialog::OnNextLevelClicked() {
     params["use_hint_count"] = hints;
     params["coin_volume"] = GameRecord::CoinsVolume();
     FirebaseAnalyticsUtil::SendEvent("next", params.dump());
+}
+
+void WinPageDialog::LogAdFirebaseFunnelEvent() {
+    if (!isClickAd) return;
+    // The level current now: the next one once the navigation has moved on.
+    int order = GameRecord::CurrentLevel();
+    nlohmann::ordered_json params;
+    params["level_name"] = GameRecord::GetLevelName(order);
+    params["coin_volume"] = GameRecord::CoinsVolume();
+    params["use_hint_count"] = UserBehaviour::Instance().GetUseHintCount(order);
+    params["retry_times"] = UserBehaviour::Instance().GetRetryCount(order);
+    params["view_id"] = 7;
+    FirebaseAnalyticsUtil::SendEvent("click_ad_next", params.dump());
 }
 
 void WinPageDialog::GoNextLevel(const AppEvent<>&) {
@@ -374,12 +393,14 @@ void WinPageDialog::OnBackClicked() {
     if (HideStageUpgradeGuide()) return;
     Close();
     SceneNavigator::GoBack();
+    LogAdFirebaseFunnelEvent();
     UserBehaviorUtil::TrackUserBehavior("win", "back", true);
 }
 
 void WinPageDialog::OnRestartClicked() {
     if (isButtonClickLocked) return;
     OnReplayClicked();
+    LogAdFirebaseFunnelEvent();
     UserBehaviorUtil::TrackUserBehavior("win", "retry", true);
 }
 
@@ -402,6 +423,7 @@ void WinPageDialog::OnNoAdsClicked() {
     if (isButtonClickLocked) return;
     DialogUtil::ShowDialog("SuperiorBundleDialog");
     PlatformUtils::ReportRealTimeEvent("vip", "win", "click");
+    LogAdFirebaseFunnelEvent();
     UserBehaviorUtil::TrackUserBehavior("win", "vip", true);
 }
 
@@ -420,20 +442,17 @@ void WinPageDialog::OnRateUsClicked() {
     UserStrategy::RecordRateBtnClicked();
     PlatformUtils::RecordGameWinForRating();
     PlatformUtils::ShowRatingIfNecessary();
-    Weak<GameObject> origin = rateUsBtn ? rateUsBtn->gameObject() : nullptr;
     Timer::Schedule(
-        0.5f,
-        [origin] {
-            Vec3 from = origin ? origin->transform().position() : Vec3{0, 0, 0};
-            AddCoinsAnimation::AddCoins(50, from, true);
-        },
-        this);
+        0.5f, [this] { PlayRewardCoinsAnim(kRateUsCoins); }, this);
     UserBehaviorUtil::TrackUserBehavior("win", "rateus", true);
 }
 
 void WinPageDialog::OnShopClicked() {
     if (isButtonClickLocked) return;
-    DialogUtil::ShowDialog("ShopDialog");
+    if (navbarCoinText)
+        navbarCoinText->OnCoinClicked();
+    else
+        DialogUtil::ShowDialog("ShopDialog");
 }
 
 void WinPageDialog::UnbindButtons() {

@@ -130,6 +130,8 @@ public:
     void OnVIPEntryClicked();
     void GoNextLevel(const AppEvent<>& e);
     void OnChallengeGuideClose();
+    // Sent when the player leaves the page after asking for a reward video on it.
+    void LogAdFirebaseFunnelEvent();
 
     void SetChallengeGuide(int display);
     bool IsShowChallengeGuide(int display) const;

@@ -129,6 +129,7 @@ void WinPageDialog::OnChallengeGuideClicked() {
         Close();
         SceneNavigator::GoHome();
     }
+    LogAdFirebaseFunnelEvent();
     // Read in challenge mode this gives -1, which the store ignores.
     GameRecord::SetCurrentLevel(GameRecord::CurrentLevel() + 1);
 }

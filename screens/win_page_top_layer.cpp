@@ -180,6 +180,11 @@ void WinPageTopLayer::PlayAnim() {
         auto grow = Tweens::Scale(closeButton->transform(), Vec3{1, 1, 1}, 0.3f);
         grow->SetEase(Ease::OutBack);
         entrance->Insert(1, grow);
+        if (auto* image = closeButton->gameObject()->GetComponent<UiImage>()) {
+            auto fade = Tweens::Fade(*image, 1, 0.3f);
+            fade->SetEase(Ease::OutBack);
+            entrance->Insert(1, fade);
+        }
     }
     entrance->SetUnscaledTime().SetLink(gameObject());
     Timer::Schedule(
@@ -224,6 +229,10 @@ void WinPageTopLayer::StopAnim(std::function<void()> action) {
     });
     exit->Insert(0, back);
     exit->SetUnscaledTime().SetLink(gameObject());
+    // The close button fades with the game's clock, apart from the card.
+    if (closeButton)
+        if (auto* image = closeButton->gameObject()->GetComponent<UiImage>())
+            Tweens::Fade(*image, 0, 0.3f)->SetLink(gameObject());
 }
 
 void WinPageTopLayer::OnVideoClicked() {

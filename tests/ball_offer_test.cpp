@@ -6,9 +6,11 @@
 #include "data/ball_manager.h"
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
@@ -84,10 +86,33 @@ TEST_F(BallOfferTest, TheCloseButtonSlidesTheCardOutWithoutAVideo) {
     StepsFor(3);
     ASSERT_TRUE(layer->gameObject()->activeSelf());
     EXPECT_TRUE(layer->closeButton->gameObject()->activeSelf());
+    auto* closeImage = layer->closeButton->gameObject()->GetComponent<UiImage>();
+    ASSERT_NE(closeImage, nullptr);
+    EXPECT_FLOAT_EQ(closeImage->color.a, 1) << "faded in with its growth";
     layer->closeButton->onClick.Invoke();
     StepsFor(1.5f);
     EXPECT_FALSE(layer->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(closeImage->color.a, 0) << "faded out with the card";
     EXPECT_EQ(BallManager::Instance().CurrentBallType(), before);
+}
+
+TEST_F(BallOfferTest, TheGuideButtonSlidesTheCardOutAndGoesHomeOneLevelOn) {
+    WinPageDialog* page = OpenPage(GiftType::Ball);
+    ASSERT_NE(page, nullptr);
+    WinPageTopLayer* layer = page->winPageTopLayer.Get();
+    StepsFor(3);
+    ASSERT_TRUE(layer->gameObject()->activeSelf());
+    GameObject* guide = layer->gameObject()->FindChild("Card/GuideButton");
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->activeInHierarchy());
+    int level = GameRecord::CurrentLevel();
+    guide->GetComponent<Button>()->onClick.Invoke();
+    StepsFor(0.1f);
+    EXPECT_EQ(GameRecord::CurrentLevel(), level) << "nothing moves before the card is out";
+    StepsFor(2);
+    EXPECT_EQ(GameRecord::CurrentLevel(), level + 1);
+    EXPECT_TRUE(World::Get().activeSceneName() == "HomeNew" ||
+                World::Get().activeSceneName() == "Home");
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "level/game_controller.h"
 #include "level/hud/heart_progress.h"
 #include "level/testing/level_fixture.h"
+#include "platform/android_ad_bridge.h"
+#include "platform/app_hint_reward_ad.h"
 #include "rewards/spin_reward_dialog_context.h"
 
 namespace bm {
@@ -130,6 +132,32 @@ protected:
     double gameOverAt_ = -1;
     bool outcome_ = false;
 };
+
+TEST_F(ChallengeLevelTest, AChallengeLevelRecordsTheFirstOpeningAndPreloadsItsTwoVideos) {
+    // The desktop side remembers the opening, as the phone does.
+    StartAndroidSide(android::Mode::Desktop);
+    GameObject* bridge = GameObject::Create("AndroidAdBridge");
+    bridge->AddComponent<AndroidAdBridge>();
+    World::Get().DontDestroyOnLoad(bridge);
+    StartChallengeData({901, 902});
+    auto loads = [this](int viewId) {
+        int n = 0;
+        for (auto& call : CallsOf("loadAd"))
+            if (call["args"][0] == viewId) ++n;
+        return n;
+    };
+    const int revive = AppHintRewardAd::ChallengeContinue2().ViewId();
+    const int reward = AppHintRewardAd::ChallengeReward().ViewId();
+    EnterAt(1);
+    EXPECT_EQ(CallsOf("recordOpenChallenge").size(), 1u);
+    EXPECT_EQ(loads(revive), 1);
+    EXPECT_EQ(loads(reward), 1);
+    // Once opened, the record is not made again; the videos are asked for at every start.
+    EnterAt(2);
+    EXPECT_EQ(CallsOf("recordOpenChallenge").size(), 1u);
+    EXPECT_EQ(loads(revive), 2);
+    EXPECT_EQ(loads(reward), 2);
+}
 
 TEST_F(ChallengeLevelTest, AFailCostsATryAndReloadsTheLevelASecondLater) {
     StartChallengeData({901, 902, 901, 902});

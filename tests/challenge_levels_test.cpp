@@ -8,9 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "data/c_player_prefs.h"
 #include "data/challenge_infos.h"
 #include "data/game_record.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/ball.h"
 #include "level/game_controller.h"
@@ -32,6 +36,8 @@ protected:
         c.currentLevelOrder = order;
         c.currentLevelId = c.currentChallenge->GetLevelId(order);
         GameRecord::SetRemainingCount(challengeId, GameRecord::MaxRemainingCount);
+        // The eraser's one-time guide holds play; it has a test of its own.
+        CPlayerPrefs::SetShowEraserGuide(eraserGuideSeen_);
         Dialog::ClearAllDialogs();
         ASSERT_TRUE(SceneNavigator::GotoChallenge(false));
         Steps(2);
@@ -84,6 +90,8 @@ protected:
         UpAt(at(along.back()));
         Steps(1);
     }
+
+    bool eraserGuideSeen_ = true;
 };
 
 TEST_F(ChallengeLevelsTest, EveryDrawingChallengeLevelIsLostAloneAndWonByItsHintDrawnAnyWay) {
@@ -117,6 +125,42 @@ TEST_F(ChallengeLevelsTest, EveryDrawingChallengeLevelIsLostAloneAndWonByItsHint
         }
     }
     EXPECT_GT(checked, 0) << "no challenge level ships";
+}
+
+TEST_F(ChallengeLevelsTest, TheScrollingLevelShowsTheEraserGuideOnceAndItsFreeEraserPlaysOn) {
+    StartGame();
+    constexpr int kGravity = 4;
+    const ChallengeConfig* gravity = nullptr;
+    for (const ChallengeConfig& c : ChallengeInfos::Instance()->Challenges())
+        if (c.id == kGravity) gravity = &c;
+    ASSERT_NE(gravity, nullptr);
+    int order = 0;
+    for (int k = 1; k <= gravity->GetLevelCount(); ++k)
+        if (gravity->GetLevelId(k) == 1310) order = k;
+    ASSERT_GT(order, 0);
+    eraserGuideSeen_ = false;
+    Enter(kGravity, order);
+    GameController* level = GameController::Instance();
+    ASSERT_TRUE(GameController::IsUnlimitedMapMode(level->gameMode)) << "the level scrolls";
+    GameObject* eraser = GameObject::Find("LevelUI/NavBar/EraserButton");
+    ASSERT_NE(eraser, nullptr);
+    EXPECT_TRUE(eraser->activeInHierarchy());
+    GameObject* mask = GameObject::Find("LevelUI")->FindChild("NavBar/EraserGuideMaskImage");
+    ASSERT_NE(mask, nullptr);
+    const float coins = GameRecord::CoinsVolume();
+    DrawHint(0.8f, {0, 0});
+    for (int i = 0; i < 600 && Time::timeScale() > 0; ++i) Steps(1);
+    ASSERT_EQ(Time::timeScale(), 0) << "the guide holds play";
+    EXPECT_TRUE(mask->activeSelf());
+    EXPECT_TRUE(CPlayerPrefs::EverShowEraserGuide());
+    EXPECT_FALSE(GameObject::FindGameObjectsWithTag("Line").empty());
+    eraser->GetComponent<Button>()->onClick.Invoke();
+    Steps(1);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(mask->activeSelf());
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Line").empty());
+    EXPECT_FLOAT_EQ(GameRecord::CoinsVolume(), coins) << "the first erasing is free";
+    EXPECT_EQ(RunToOutcome(), "won") << "the line had done its work";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // folder comes back into a fresh one on the same machine, as it would on a new phone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -38,6 +39,23 @@ protected:
 };
 
 TEST_F(CloudSaveProgramTest, UploadThenLoadIntoAFreshDataFolderGivesTheProgressBack) {
+    // The user's own data folder holds the cloud, here the test's folder.
+    struct XdgDataHome {
+        std::string was;
+        bool had;
+        explicit XdgDataHome(const fs::path& dir) {
+            const char* old = std::getenv("XDG_DATA_HOME");
+            had = old != nullptr;
+            if (had) was = old;
+            setenv("XDG_DATA_HOME", dir.c_str(), 1);
+        }
+        ~XdgDataHome() {
+            if (had)
+                setenv("XDG_DATA_HOME", was.c_str(), 1);
+            else
+                unsetenv("XDG_DATA_HOME");
+        }
+    } xdg(dir_);
     const fs::path first = dir_ / "first";
     fs::create_directories(first);
     std::ofstream(first / "prefs.json") << R"({"version": 1, "floats": {}, "strings": {},

@@ -18,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/effects/fade_up_away.h"
 #include "framework/reg.h"
 #include "level/game_controller.h"
 #include "level/hud/star_progress.h"
@@ -155,15 +156,24 @@ TEST_F(LevelHudControlsTest, TheEraserSpendsAHundredCoinsOrOpensTheCoinShop) {
     Steps(2);
     ASSERT_FALSE(GameObject::FindGameObjectsWithTag("Line").empty());
     GameRecord::SetCoinsVolume(100);
+    auto notes = [] {
+        std::vector<std::string> texts;
+        for (FadeUpAway* note : GameObject::Find("LevelUI")->GetComponentsInChildren<FadeUpAway>())
+            if (Text* text = note->gameObject()->GetComponent<Text>()) texts.push_back(text->text);
+        return texts;
+    };
+    ASSERT_TRUE(notes().empty());
     controller->OnEraserClicked();
     Steps(1);
     EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Line").empty());
     EXPECT_FLOAT_EQ(GameRecord::CoinsVolume(), 0);
     EXPECT_EQ(TopShop(), nullptr);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"-100"})) << "the cost floats over the HUD";
     controller->OnEraserClicked();
     Steps(1);
     EXPECT_NE(TopShop(), nullptr) << "too few coins: the coin shop";
     EXPECT_FLOAT_EQ(GameRecord::CoinsVolume(), 0);
+    EXPECT_EQ(notes().size(), 1u) << "nothing spent, nothing shown";
 }
 
 TEST(StarMeterTest, InkUsedSpendsTheThirdsOfTheMeter) {

@@ -30,6 +30,8 @@
 #include "platform/leader_board_element.h"
 #include "platform/video_player_dialog.h"
 #include "platform/watch_play_back_dialog.h"
+#include "rewards/coin_setter.h"
+#include "rewards/shop_dialog.h"
 #include "screens/win_page_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
@@ -212,7 +214,10 @@ TEST_F(ResultPageCommunityTest, NoStripOnTheFirstLevelsOrWithoutAList) {
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(page->communityContainer->gameObject()->activeSelf());
     EXPECT_FALSE(page->scrollView->vertical);
-    EXPECT_TRUE(CallsOf("getTopPlayList").empty());
+    // Only the ground level's own request at its start (of real id 1); the page asks nothing.
+    auto lists = CallsOf("getTopPlayList");
+    ASSERT_LE(lists.size(), 1u);
+    for (auto& call : lists) EXPECT_EQ(call["args"][0], 1);
 }
 
 TEST_F(ResultPageCommunityTest, ARowPlaysItsVideoFreelyOrAfterThePaidWatch) {
@@ -374,6 +379,11 @@ TEST_F(ResultPageCommunityTest, TheFirstWinDimsThePageAndPointsAtTheStage) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->IsButtonClickLocked());
     EXPECT_EQ(Time::timeScale(), 1.0f);
+    // The coin counter's shop waits for the guide like every other button of the page.
+    Button* counter = page->navbarCoinText->gameObject()->GetComponent<Button>();
+    ASSERT_NE(counter, nullptr);
+    counter->onClick.Invoke();
+    EXPECT_EQ(Find<ShopDialog>(), nullptr) << "no shop while the page is locked";
     StepsFor(1.2f);  // the dimming starts after a second
     EXPECT_TRUE(page->stickStageGuideMask->gameObject()->activeSelf());
     EXPECT_TRUE(CPlayerPrefs::GetBool(PrefKeys::IsShowStageEnrtyGuide, false));
@@ -387,6 +397,8 @@ TEST_F(ResultPageCommunityTest, TheFirstWinDimsThePageAndPointsAtTheStage) {
     Steps(1);
     EXPECT_FALSE(page->stickStageGuideMask->gameObject()->activeSelf());
     EXPECT_NE(Find<WinPageDialog>(), nullptr) << "the first back only dismisses the guide";
+    counter->onClick.Invoke();
+    EXPECT_NE(Find<ShopDialog>(), nullptr) << "the shop once the guide let go";
 }
 
 }  // namespace

@@ -245,6 +245,8 @@ TEST_F(SettingsPageTest, TheHomePageShowsItsEntriesAndLeadsToSettings) {
 
 TEST_F(SettingsPageTest, TheTapToStartTextBlinksOnceOverAndTheHomePageStartsTheLevel) {
     StartGame();
+    // The logo at rest: the launch animation, which starts the blink again, has its own test.
+    HomeController::launchAnimationPlayed = true;
     ASSERT_TRUE(LoadScene("Home"));
     Steps(2);
     HomeController* home = HomeController::Instance();

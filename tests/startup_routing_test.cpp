@@ -92,5 +92,25 @@ TEST_F(StartupRoutingTest, TheRewardLaunchIsShownOnceAndAPlainSplashAfterItGoesH
     EXPECT_FALSE(Logged("reward notification"));
 }
 
+TEST_F(StartupRoutingTest, TimeInUseIsReportedByAnObjectThatOutlivesTheScenes) {
+    Launch("");
+    // Far from the splash that made it, the time still counts.
+    ASSERT_TRUE(World::Get().LoadSceneNow("LevelList"));
+    StepSeconds(12);
+    auto activity = [this] {
+        std::vector<nlohmann::json> out;
+        for (auto& call : CallsOf("sendRealTimeEvents"))
+            if (call["args"][0] == "activity_time") out.push_back(call);
+        return out;
+    };
+    ASSERT_TRUE(activity().empty());
+    World::Get().SetApplicationPaused(true);
+    auto reports = activity();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_GE(std::stoi(reports[0]["args"][1].get<std::string>()), 12);
+    EXPECT_EQ(reports[0]["args"][2], "");
+    World::Get().SetApplicationPaused(false);
+}
+
 }  // namespace
 }  // namespace bm

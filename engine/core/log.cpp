@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/utf8.h"
+
 namespace bm {
 namespace {
 Log::Sink& CurrentSink() {
@@ -25,7 +27,11 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view text) {
+    // Lines quote damaged files and parsers' messages about them: broken bytes are written as
+    // escapes, never raw into a log that must stay text.
+    std::string escaped = EscapeBrokenUtf8(text);
+    std::string_view message = escaped;
     if (CurrentSink()) {
         CurrentSink()(level, message);
         return;

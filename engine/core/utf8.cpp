@@ -70,6 +70,39 @@ std::string ValidUtf8(std::string_view text) {
     return again == text ? std::string(text) : again;
 }
 
+namespace {
+
+// The length of the valid sequence that starts at i, or 0 when it is broken there.
+size_t ValidSequenceAt(std::string_view s, size_t i) {
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return 0;
+    std::string_view one = s.substr(i, n);
+    return n == 1 || EncodeUtf8(DecodeUtf8(one)) == one ? n : 0;
+}
+
+}  // namespace
+
+std::string EscapeBrokenUtf8(std::string_view text) {
+    if (IsValidUtf8(text)) return std::string(text);
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t n = ValidSequenceAt(text, i);
+        if (n == 0) {
+            out += EscapeBytes(text.substr(i, 1));
+            ++i;
+        } else if (text[i] == '\\') {
+            out += "\\\\";
+            ++i;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
+
 std::string EscapeBytes(std::string_view bytes) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

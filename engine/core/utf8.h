@@ -17,5 +17,8 @@ bool IsValidUtf8(std::string_view text);
 // Printable ASCII as it is, every other byte as \xNN (and the backslash doubled): for quoting
 // damaged bytes in a log line.
 std::string EscapeBytes(std::string_view bytes);
+// Valid UTF-8 as it is; otherwise each byte of a broken sequence as \xNN (and the backslash
+// doubled), so that a log line quoting a damaged file stays readable text.
+std::string EscapeBrokenUtf8(std::string_view text);
 
 }  // namespace bm

@@ -7,6 +7,7 @@
 #include "data/scene_skin_observers.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/objects/bounce.h"
 
@@ -37,8 +38,13 @@ void GameSceneSkin::SetChildrenColorObserver(Transform& parent) {
         auto* sprite = child->GetComponent<SpriteRenderer>();
         if (!sprite || sprite->sprite.empty() || child->GetComponent<Bounce>()) continue;
         std::string name = sprite->spriteName();
-        if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end())
+        if (std::find(kShapes.begin(), kShapes.end(), name) != kShapes.end()) {
             AddColorObserver(child);
+        } else if (auto* shape = child->GetComponent<ShapeRenderer>()) {
+            // A drawn shape takes the theme's tint over a white fill.
+            shape->fillColor = Color::White();
+            AddColorObserver(child);
+        }
     }
 }
 

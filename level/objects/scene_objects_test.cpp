@@ -15,6 +15,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
@@ -345,6 +346,10 @@ TEST_F(SceneObjectsTest, TheThemePassTagsPlainShapesAndLeavesHazardsAndTheBallAl
     GameObject* group = shape("Group", "", Level(), "Untagged");
     GameObject* nested = shape("Nested", "Images/Triangle", group, "Ground");
     nested->AddComponent<Rigidbody2D>();
+    // A drawn shape behind an art sprite: its fill turns white under the theme's tint.
+    GameObject* drawn = shape("Drawn", "Images/crate", Level(), "Ground");
+    auto* fill = drawn->AddComponent<ShapeRenderer>();
+    fill->fillColor = Color{0.2f, 0.4f, 0.6f, 1};
     auto* skin = GameObject::Create("Skin")->AddComponent<GameSceneSkin>();
     skin->ApplyGameSceneColor();
     auto* observer = square->GetComponent<SceneSkinColorObserver>();
@@ -356,6 +361,11 @@ TEST_F(SceneObjectsTest, TheThemePassTagsPlainShapesAndLeavesHazardsAndTheBallAl
     EXPECT_EQ(danger->GetComponent<SceneSkinColorObserver>(), nullptr);
     EXPECT_EQ(underDanger->GetComponent<SceneSkinColorObserver>(), nullptr);
     EXPECT_EQ(other->GetComponent<SceneSkinColorObserver>(), nullptr);
+    ASSERT_NE(drawn->GetComponent<SceneSkinColorObserver>(), nullptr);
+    EXPECT_EQ(drawn->GetComponent<SceneSkinColorObserver>()->ColorType(),
+              SceneSkinColorType::StaticObstacle);
+    EXPECT_EQ(fill->fillColor.r, 1);
+    EXPECT_EQ(fill->fillColor.b, 1);
     EXPECT_EQ(GameObject::Find("Level/Ball")->GetComponent<SceneSkinColorObserver>(), nullptr);
 }
 

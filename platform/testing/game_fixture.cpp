@@ -46,6 +46,7 @@ void GameFixture::StartAndroidSide(android::Mode mode, const std::string& notifi
     android::Config config;
     config.mode = mode;
     config.dataDir = DataDir();
+    config.cloudDir = TempDir() / "brightmoss-cloud";
     config.notificationTag = notification;
     config.scriptFile = TempDir() / "android-script.json";
     std::string error;

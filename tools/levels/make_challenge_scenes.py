@@ -13,8 +13,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from level_parts import (ball, crate, goal, ground, hazard,  # noqa: E402
+from level_parts import (ball, box, crate, goal, ground, hazard,  # noqa: E402
                          registry, scene, slab, theme_observers, write_scenes)
+from chapter2_levels import scrolling  # noqa: E402
 
 # The challenge levels are written apart from the play list's.
 LEVELS, level = registry()
@@ -434,9 +435,29 @@ def fall_to_the_right():
     ], [over_peg((-2.0, 2.4, 0.6), (3.6, -1.6)), (3.6, -1.6)])
 
 
+def eraser_guide_trigger(x, y, w, h):
+    """An unseen zone whose first touch by the ball shows the eraser's guide."""
+    trigger = box("EraserGuide", x, y, w, h, tag="EraserGuideTrigger", trigger=True)
+    trigger["components"] = trigger["components"][:1]
+    return trigger
+
+
 @level(1310)
-def wall_in_the_deep():
-    return pit_wall(0.2, 1.6, 4.0, 2.0)
+def deep_drop():
+    # The challenge's one scrolling level: across the gap, then down two long ramps to the
+    # bottom. Where the ball leaves the bridge behind, the eraser is shown once: the line has
+    # done its work, and erasing it costs nothing the first time.
+    return scrolling(scene([
+        ball(-4.7, 4.45),
+        slab("Ledge", -5.4, 4.4, -1.8, 3.6),
+        hazard("GapSpikes", -0.1, 1.0, 3.4, 0.4),
+        slab("FarLedge", 1.6, 3.2, 4.2, 2.7),
+        eraser_guide_trigger(4.7, 0.8, 1.2, 1.2),
+        slab("ZigA", 5.4, -1.0, -2.6, -5.0),
+        slab("ZigB", -5.4, -8.0, 2.6, -12.0),
+        ground("Landing", 4.0, -13.2, 2.8, 0.4),
+        goal(4.4, -12.6),
+    ], [(-2.3, 3.93), (2.2, 3.35)]), bottom=-20)
 
 
 def portal(goal_object):
