@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,30 @@ std::string RunsIntoButton(const Text& text, const std::vector<Button*>& buttons
     return "";
 }
 
+// Texts the pages' code fills, with what they show in the active language.
+struct CodeText {
+    const char* file;
+    const char* object;  // below the template's root, or below a scene root
+    std::function<std::string()> text;
+};
+const std::vector<CodeText>& CodeTexts() {
+    static const std::vector<CodeText> texts = {
+        {"Dialogs/ShopDialog", "Container/Scroll/Viewport/SupplyGroup/VideoButton/Text",
+         [] { return LocalizedText::Text("free"); }},
+        {"Dialogs/WinPageDialog",
+         "ScrollView/ScrollContainer/Content/ButtonArea/WatchVideoButton/Reminder",
+         [] { return LocalizedText::UpperText("claim"); }},
+        {"Dialogs/WinPageDialog",
+         "ScrollView/ScrollContainer/Content/ButtonArea/WatchVideoButton/Reminder",
+         [] { return std::string("OPEN"); }},
+        {"Dialogs/WinPageDialog", "WinPageTopLayer/Card/VideoButton/Text",
+         [] { return LocalizedText::UpperText("free"); }},
+        {"Scenes/Settings", "Canvas/Panel/Language/LangText",
+         [] { return LanguageManager::Instance().GetDisplayLang().value_or(""); }},
+    };
+    return texts;
+}
+
 // The templates and scenes under an assets folder that hold a text of their own.
 std::vector<std::string> TemplatesWithTexts(const fs::path& assets) {
     std::vector<std::string> out;
@@ -244,6 +269,26 @@ protected:
                 for (LocalizedText* lt : root->GetComponentsInChildren<LocalizedText>(true))
                     lt->SetLocalizedText();
             if (UiSystem* ui = World::Get().GetSystem<UiSystem>()) ui->Layout();
+            for (const CodeText& code : CodeTexts()) {
+                if (path != code.file) continue;
+                Text* text = nullptr;
+                for (GameObject* root : roots) {
+                    std::string object = code.object, own = root->name() + "/";
+                    if (object.rfind(own, 0) == 0) object = object.substr(own.size());
+                    if (GameObject* o = root->FindChild(object)) text = o->GetComponent<Text>();
+                    if (text) break;
+                }
+                EXPECT_NE(text, nullptr) << path << ": no text at " << code.object;
+                if (!text) continue;
+                text->text = code.text();
+                if (std::string why = Misfit(*text); !why.empty())
+                    out.push_back(path + ": " + code.object + " in " + l.code + ": \"" +
+                                  text->text + "\" " + why);
+                if (std::string why = SpillsOut(*text); !why.empty())
+                    out.push_back(path + ": " + code.object + " in " + l.code + ": \"" +
+                                  text->text + "\" " + why);
+                text->text.clear();  // checked once, here
+            }
             std::vector<Button*> buttons;
             for (GameObject* root : roots)
                 for (Button* button : root->GetComponentsInChildren<Button>(false))
