@@ -50,10 +50,22 @@ struct DesktopOverlay::Shared {
         large = TTF_OpenFont(file.string().c_str(), 96);
     }
 
+    // The size a text takes wrapped at this width.
+    static SDL_Point Measure(TTF_Font* font, const std::string& text, int wrap) {
+        SDL_Point size{0, 0};
+        if (!font || text.empty()) return size;
+        if (SDL_Surface* s =
+                TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap)) {
+            size = {s->w, s->h};
+            SDL_FreeSurface(s);
+        }
+        return size;
+    }
+
     static void Text(SDL_Renderer* r, TTF_Font* font, const std::string& text, int cx, int cy,
-                     SDL_Color color) {
+                     SDL_Color color, int wrap = 900) {
         if (!font || text.empty()) return;
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, 900);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, wrap);
         if (!s) return;
         SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
         SDL_Rect dst{cx - s->w / 2, cy - s->h / 2, s->w, s->h};
@@ -91,10 +103,16 @@ struct DesktopOverlay::Shared {
                     Text(r, small, item.title, w / 2, h / 2 - 165, white);
                     Text(r, small, item.body, w / 2, h / 2 + 40, {30, 30, 30, 255});
                     break;
-                case ItemKind::Toast:
-                    Box(r, {140, h - 360, w - 280, 120}, {20, 20, 20, 220});
-                    Text(r, small, item.title, w / 2, h - 300, white);
+                case ItemKind::Toast: {
+                    // Opaque, and as tall as its wrapped text, so it reads over any page.
+                    const int boxWidth = w - 280, pad = 30, bottom = h - 240;
+                    SDL_Point size = Measure(small, item.title, boxWidth - 2 * pad);
+                    int boxHeight = std::max(120, size.y + 2 * pad);
+                    Box(r, {140, bottom - boxHeight, boxWidth, boxHeight}, {20, 20, 20, 255});
+                    Text(r, small, item.title, w / 2, bottom - boxHeight / 2, white,
+                         boxWidth - 2 * pad);
                     break;
+                }
             }
         }
     }

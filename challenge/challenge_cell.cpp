@@ -1,13 +1,14 @@
 #include "challenge/challenge_cell.h"
 
-#include <cctype>
 #include <optional>
 
 #include "data/challenge_infos.h"
 #include "engine/core/game_object.h"
 #include "engine/template/field_reader.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/ui_image.h"
+#include "framework/helpers/string_util.h"
 
 namespace bm {
 namespace {
@@ -25,11 +26,8 @@ void ChallengeCell::Fields(FieldReader& f) {
 }
 
 void ChallengeCell::SetName(const std::string& name, const std::string& nameKey) {
-    if (nameText) {
-        std::string upper = name;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        nameText->text = upper;
-    }
+    // Upper case by letter, not by byte: "Brückenbauer" and Cyrillic names too.
+    if (nameText) nameText->text = StringUtil::EncodeUtf8(ToUpper(StringUtil::DecodeUtf8(name)));
     SetSprite(challengeIcon, ChallengeInfos::GetChallengeSprite(nameKey));
     SetSprite(itemBg, ChallengeInfos::GetChallengeItemBgSprite(nameKey));
     SetSprite(line, ChallengeInfos::GetChallengeItemLineSprite(nameKey));

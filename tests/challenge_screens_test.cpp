@@ -102,6 +102,13 @@ protected:
         StepsFor(1.1f);
     }
     void Press(const float (&at)[2]) { TapPixel(at[0], at[1]); }
+    // The texts a player reads on a button.
+    static std::vector<std::string> TextsOn(GameObject* button) {
+        std::vector<std::string> out;
+        for (Text* t : button->GetComponentsInChildren<Text>(false))
+            if (!t->text.empty()) out.push_back(t->text);
+        return out;
+    }
     // The Bridge Builder level at this place, greeted and left alone: its portal.
     GameObject* EnterAtPortal(int order) {
         Enter(kBridgeBuilder, order, 3);
@@ -127,6 +134,20 @@ protected:
         return false;
     }
 };
+
+TEST_F(ChallengeScreensTest, NamesAreInUpperCaseInEveryScript) {
+    StartGame();
+    LanguageManager::Instance().SelectLang("de");
+    OpenList();
+    std::vector<ChallengeCell*> cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0]->nameText->text, "BRÜCKENBAUER");
+    LanguageManager::Instance().SelectLang("ru");
+    OpenList();
+    cells = Cells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells[0]->nameText->text, "СТРОИТЕЛЬ МОСТОВ");
+}
 
 TEST_F(ChallengeScreensTest, TheListShowsEachPlayableChallengeWithItsProgressAndStartsIt) {
     StartGame();
@@ -219,6 +240,8 @@ TEST_F(ChallengeScreensTest, LosingTheLastTryOffersAFreeReviveOnceThenAVideoThen
         << "the free revive is used up as soon as it is offered";
     EXPECT_FALSE(revive->watchVideoTxt->gameObject()->activeSelf());
     EXPECT_FALSE(revive->videoImage->activeSelf());
+    EXPECT_EQ(TextsOn(revive->watchVideoBtn->gameObject()), std::vector<std::string>{"Revive"})
+        << "the free revive's button still says what it does";
     EXPECT_TRUE(revive->watchVideoBtn->interactable);
     EXPECT_EQ(revive->leftChanceText->text, "1");
     StepsFor(1.1f);
@@ -246,6 +269,8 @@ TEST_F(ChallengeScreensTest, LosingTheLastTryOffersAFreeReviveOnceThenAVideoThen
     bus.DispatchEvent(EventName::CHALLENGE_CONTINUE2_VIDEO_LOADED);
     EXPECT_TRUE(revive->watchVideoBtn->interactable);
     EXPECT_TRUE(revive->videoImage->activeSelf());
+    EXPECT_EQ(TextsOn(revive->watchVideoBtn->gameObject()),
+              (std::vector<std::string>{"Revive", "Watch a video"}));
     Press(kRevive);
     EXPECT_TRUE(Reported({"continue", "yes", "0"}));
     bus.DispatchEvent(EventName::CHALLENGE_CONTINUE2_VIDEO_CLOSED);

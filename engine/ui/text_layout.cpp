@@ -78,7 +78,8 @@ TextLayout LayOutText(const std::u32string& text, const TextSettings& s) {
     float width = s.extent.x * ps, height = s.extent.y * ps;
 
     std::vector<std::vector<Piece>> lines(1);
-    int lastBreak = -1;  // the current line may end after this piece
+    int lastBreak = -1;    // the current line may end after this piece
+    bool wordCut = false;  // a word too wide for a line went on across two
     for (char32_t c : text) {
         if (c == '\r') continue;
         if (c == '\n') {
@@ -101,6 +102,8 @@ TextLayout LayOutText(const std::u32string& text, const TextSettings& s) {
             if (lastBreak >= 0) {
                 next.assign(line->begin() + lastBreak + 1, line->end());
                 line->resize(static_cast<size_t>(lastBreak) + 1);
+            } else {
+                wordCut = true;
             }
             lines.push_back(std::move(next));
             line = &lines.back();
@@ -115,7 +118,7 @@ TextLayout LayOutText(const std::u32string& text, const TextSettings& s) {
         while (visible > 0 && visible * lineHeight > height + 0.5f) --visible;
     float widest = 0;
     for (auto& line : lines) widest = std::max(widest, LineWidth(line));
-    layout.fits = visible == lines.size() && (s.wrap || widest <= width + 0.5f);
+    layout.fits = visible == lines.size() && !wordCut && (s.wrap || widest <= width + 0.5f);
     float blockHeight = static_cast<float>(visible) * lineHeight;
     float top = (height - blockHeight) * AnchorY(s.alignment);
     for (size_t i = 0; i < visible; ++i) {

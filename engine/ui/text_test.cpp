@@ -88,6 +88,15 @@ TEST_F(TextTest, LinesBreakAtSpacesAndBetweenCjkCharacters) {
     EXPECT_FLOAT_EQ(l.glyphs[0].x, l.glyphs[4].x);
     // Explicit line breaks always break.
     EXPECT_EQ(3u, Baselines(LayOutText(U"a\nb\nc", s)).size());
+    // A word wider than the line goes on across two, and that is a cut, which best fit avoids
+    // by shrinking the word whole.
+    TextSettings narrow{60, TextAnchor::MiddleCenter, true, true, 1, {300, 200}, 1};
+    std::u32string word = U"Herausforderungen";
+    EXPECT_EQ(2u, Baselines(LayOutText(word, narrow)).size());
+    EXPECT_FALSE(LayOutText(word, narrow).fits);
+    narrow.fontSize = BestFitSize(word, narrow, 10, 60);
+    EXPECT_TRUE(LayOutText(word, narrow).fits);
+    EXPECT_EQ(1u, Baselines(LayOutText(word, narrow)).size());
 }
 
 TEST_F(TextTest, AlignmentTruncationAndBestFit) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/template/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -40,6 +43,28 @@ TEST_F(ToastTest, FadesInStaysAndClosesItselfWithItsCallback) {
     EXPECT_FALSE(toast);
     EXPECT_FALSE(Dialog::HasDialogShowing());
     EXPECT_EQ(dismissed, 1);
+}
+
+// Over the brightest page the toast's box stays dark enough for its white text.
+TEST_F(ToastTest, ItsBoxHidesThePageBehindIt) {
+    ASSERT_NE(EnableRendering(), nullptr);
+    Template page{"WhitePage", nlohmann::json::parse(R"({"name": "WhitePage",
+        "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+        "children": [{"name": "Bg", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1]},
+                      "components": [{"type": "Image", "color": "#FFFFFF"}]}]})")};
+    ASSERT_NE(Templates::Instantiate(page), nullptr);
+    Weak<Toast> toast = Toast::ShowToast("No more ink");
+    StepSeconds(0.3f);
+    auto shot = Capture();
+    ASSERT_TRUE(shot);
+    // Inside the box, left of the text: the toast sits 560 below the screen's middle.
+    float sx = shot->width / 1080.f, sy = shot->height / 1920.f;
+    Color inside = shot->Pixel(static_cast<int>(120 * sx), static_cast<int>(1520 * sy));
+    EXPECT_LT(inside.r, 0.2f);
+    EXPECT_LT(inside.g, 0.2f);
+    EXPECT_LT(inside.b, 0.2f);
+    Color outside = shot->Pixel(static_cast<int>(540 * sx), static_cast<int>(1300 * sy));
+    EXPECT_GT(outside.r, 0.9f) << "the page itself shows around it";
 }
 
 TEST_F(ToastTest, AnUpdateStartsTheWaitAgain) {
