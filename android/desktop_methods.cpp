@@ -6,6 +6,7 @@
 #include <map>
 
 #include "android/desktop_side.h"
+#include "android/desktop_url_opener.h"
 #include "android/java_classes.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -266,6 +267,11 @@ void DesktopSide::Install() {
             SaveStore();
             return kNone;
         });
+
+    On(A, "openUrl", [](const JavaArgs& a) {
+        OpenUrlOnDesktop(Text(a, 0));
+        return kNone;
+    });
 
     // The store has nothing to hand back that the entitlement queries do not already answer.
     On(A, "restorePurchases", [this](const JavaArgs&) {

@@ -22,6 +22,7 @@
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
 #include "platform/platform_utils.h"
+#include "rewards/daily_reward_coins_dialog.h"
 
 namespace bm {
 
@@ -99,15 +100,11 @@ void ChallengeListController::CountVisit() {
 void ChallengeListController::HandleChallengeNotification() {
     Reg& reg = Reg::Get();
     if (reg.isFromChallengeNotify || !PlatformUtils::IsFromChallengeNotify()) return;
-    if (UserStrategy::IsSuperiorBundleCoinEnabel()) {
-        if (DialogUtil::IsAvailable("DailyRewardCoinsDialog")) {
-            DialogUtil::ShowDialog("DailyRewardCoinsDialog");
-            CPlayerPrefs::RecordRewardCoinGotTime();
-        } else {
-            // Without its dialog the coins are not taken: they stay due.
-            Log::Warning("ChallengeList: no DailyRewardCoinsDialog; the daily coins wait");
-        }
-    }
+    // The notice marks the day itself in the moment it credits the coins; without it they wait.
+    if (UserStrategy::IsSuperiorBundleCoinEnabel() &&
+        !DialogUtil::Show<DailyRewardCoinsDialog>(
+            DailyRewardCoinsDialogContext(kNotifyDailyCoins, "", DailyAllowance::SuperiorBundle)))
+        Log::Warning("ChallengeList: no DailyRewardCoinsDialog; the daily coins wait");
     reg.isFromChallengeNotify = true;
 }
 

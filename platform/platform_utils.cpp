@@ -127,6 +127,9 @@ void PlatformUtils::PaySuperiorBundle() {
 void PlatformUtils::RestorePurchases() {
     Tell(Activity(), "restorePurchases", {});
 }
+void PlatformUtils::OpenUrl(const std::string& url) {
+    Tell(Activity(), "openUrl", {url});
+}
 void PlatformUtils::PayNoAds() {
     Tell(Activity(), "payNoAds", {VerifyFlag()});
 }

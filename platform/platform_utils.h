@@ -40,6 +40,9 @@ public:
     // Asks the store to restore what was bought; owned items are read anew at every use, so
     // the answer is only the store's own notice.
     static void RestorePurchases();
+    // Opens a web page (the privacy policy) in the phone's browser; nothing without the
+    // Android side.
+    static void OpenUrl(const std::string& url);
     // Whether a purchase can be answered at all: the main activity is bound.
     static bool IsStoreAvailable();
 

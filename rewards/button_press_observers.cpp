@@ -20,6 +20,18 @@ void Place(const Weak<RectTransform>& label, float restingY, bool down) {
 
 }  // namespace
 
+void PayButtonObserver::Fields(FieldReader& f) {
+    f("contentRectTransform", contentRectTransform);
+}
+
+void PayButtonObserver::Start() {
+    initContentPosY = RestingY(contentRectTransform);
+}
+
+void PayButtonObserver::Update() {
+    Place(contentRectTransform, initContentPosY, isDown);
+}
+
 void VIPButtonObserver::Fields(FieldReader& f) {
     f("textRectTransform", textRectTransform)("subTextRectTransform", subTextRectTransform);
 }

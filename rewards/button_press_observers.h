@@ -1,6 +1,6 @@
 #pragma once
-// Press feedback of the two-line pay and video buttons: while the finger is down their labels
-// sit 10 units lower.
+// Press feedback of the pay and video buttons: while the finger is down their content sits 10
+// units lower.
 
 #include "data/gift_type.h"
 #include "engine/core/component.h"
@@ -25,6 +25,20 @@ protected:
     bool isDown = false;
 };
 
+// A pay button whose whole content moves.
+class PayButtonObserver : public PressObserver {
+public:
+    Weak<RectTransform> contentRectTransform;
+
+    void Fields(FieldReader& f) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    float initContentPosY = 0;
+};
+
+// A two-line pay button: title and subtitle.
 class VIPButtonObserver : public PressObserver {
 public:
     Weak<RectTransform> textRectTransform;
@@ -39,6 +53,7 @@ private:
     float initSubTextPosY = 0;
 };
 
+// The result page's video button: its second label moves only for a theme gift.
 class VideoButtonObserver : public PressObserver {
 public:
     Weak<RectTransform> textRectTransform;

@@ -30,7 +30,9 @@ void DailyRewardCoinsDialog::Show() {
     pause_.Begin(this);
     if (!dialogContext) Log::Warning("DailyRewardCoinsDialog shown without its coins");
     if (coinsAmount) coinsAmount->text = Format("+{0}", Coin());
-    if (dialogContext) NoticeCoins::Credit(dialogContext->Coin, dialogContext->Allowance);
+    if (!dialogContext) return;
+    NoticeCoins::Credit(dialogContext->Coin, dialogContext->Allowance);
+    Log::Info(std::string(kName) + " pays " + Format("+{0}", Coin()));
 }
 
 void DailyRewardCoinsDialog::OnCollectButtonClick() {

@@ -20,12 +20,14 @@ class UiImage;
 class DailyRewardCoinsDialog : public TypedDialog<DailyRewardCoinsDialogContext> {
 public:
     static constexpr const char* kName = "DailyRewardCoinsDialog";
+    static constexpr bool kNeedsContext = true;
 
     Weak<RectTransform> dialogContainer;
     Weak<Text> coinsAmount;
     Weak<UiImage> coins;
     Weak<ParticleSystem> particleSystem;
 
+    bool NeedsContext() const override { return kNeedsContext; }
     void Fields(FieldReader& f) override;
     void Show() override;
     void Close() override;

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/template/template.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/dialogs/dialog.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "rewards/button_press_observers.h"
 #include "rewards/remove_ads_button.h"
+#include "rewards/superior_bundle_dialog.h"
 #include "rewards/testing/rewards_fixture.h"
 
 namespace bm {
@@ -93,6 +99,49 @@ TEST_F(OfferButtonsTest, PressedLabelsSitTenUnitsLowerAndTheSecondOnlyForATheme)
         EXPECT_EQ(main->anchoredPosition(), (Vec2{5, 20}));
         EXPECT_EQ(second->anchoredPosition().y, -30);
         World::Get().Destroy(button);
+    }
+}
+
+TEST_F(OfferButtonsTest, ThePayButtonsOfTheShopAndTheBundleOfferPressTheirLabelsDown) {
+    StartGame();
+    GameObject* row = Templates::Instantiate("Prefabs/ShopItem");
+    ASSERT_NE(row, nullptr);
+    Dialog* offer = DialogUtil::ShowDialog(SuperiorBundleDialog::kName);
+    ASSERT_NE(offer, nullptr);
+    Step();
+    struct Case {
+        PressObserver* observer;
+        std::vector<RectTransform*> labels;
+    };
+    auto rect = [](GameObject* root, const char* path) {
+        Transform* t = root->transform().Find(path);
+        return t ? t->gameObject()->GetComponent<RectTransform>() : nullptr;
+    };
+    Transform* pay = offer->transform().Find("Container/PayButton");
+    ASSERT_NE(pay, nullptr);
+    const Case cases[] = {
+        {row->transform().Find("PriceButton")->gameObject()->GetComponent<PayButtonObserver>(),
+         {rect(row, "PriceButton/Text")}},
+        {pay->gameObject()->GetComponent<VIPButtonObserver>(),
+         {rect(offer->gameObject(), "Container/PayButton/Text"),
+          rect(offer->gameObject(), "Container/PayButton/Price")}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.observer, nullptr);
+        std::vector<float> resting;
+        for (RectTransform* label : c.labels) {
+            ASSERT_NE(label, nullptr);
+            resting.push_back(label->anchoredPosition().y);
+        }
+        PointerEventData e;
+        c.observer->OnPointerDown(e);
+        Step();
+        for (size_t i = 0; i < c.labels.size(); ++i)
+            EXPECT_FLOAT_EQ(c.labels[i]->anchoredPosition().y, resting[i] - 10);
+        c.observer->OnPointerUp(e);
+        Step();
+        for (size_t i = 0; i < c.labels.size(); ++i)
+            EXPECT_FLOAT_EQ(c.labels[i]->anchoredPosition().y, resting[i]);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -229,6 +231,31 @@ TEST_F(OfferDialogsTest, TheFreeFiveMinutesAreStoredAtThePressAndSurviveTheBackK
     World::Get().LoadScene("Elsewhere");
     StepSeconds(2);
     EXPECT_EQ(CPlayerPrefs::GetNoAdsEndTime(), static_cast<int>(Now()) + 600);
+}
+
+TEST_F(OfferDialogsTest, TheVipOfferRestoresThroughTheStoreAndOpensItsPrivacyPage) {
+    // The desktop side hands the page to this opener in place of the browser.
+    setenv("BM_URL_OPENER", "true", 1);
+    StartGame("{}");
+    auto* dialog = static_cast<VIPDialog*>(DialogUtil::ShowDialog(VIPDialog::kName));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->privacyUrl.empty());
+    Step();
+    // Both are buttons a player sees, bound in the template.
+    for (const char* path : {"Container/RestoreButton", "Container/PrivacyButton"}) {
+        Transform* button = dialog->transform().Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_TRUE(button->gameObject()->activeInHierarchy()) << path;
+        auto* widget = button->gameObject()->GetComponent<Button>();
+        ASSERT_NE(widget, nullptr) << path;
+        widget->onClick.Invoke();
+    }
+    Step();
+    EXPECT_EQ(CallsOf("restorePurchases").size(), 1u);
+    auto opened = CallsOf("openUrl");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["args"], nlohmann::json::array({dialog->privacyUrl}));
+    unsetenv("BM_URL_OPENER");
 }
 
 }  // namespace

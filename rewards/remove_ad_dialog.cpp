@@ -2,7 +2,9 @@
 
 #include "data/c_player_prefs.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/template/field_reader.h"
+#include "engine/template/template.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -94,7 +96,12 @@ void RemoveAdDialog::SetCloseButton(bool active) {
 void RemoveAdDialog::SetupUI() {
     if (firstTime_ && !isFreeRewarded) {
         Timer::ScheduleRealtime(
-            0.5f, [this] { FadeIn(guideMaskImage.Get(), 0.8f); }, this);
+            0.5f,
+            [this] {
+                FadeIn(guideMaskImage.Get(), 0.8f);
+                PlaceGuideHand(watchADButton.Get(), {0, 100});
+            },
+            this);
     } else if (guideMaskImage) {
         guideMaskImage->gameObject()->SetActive(false);
     }
@@ -148,6 +155,7 @@ void RemoveAdDialog::OnVideoBtnClicked() {
         CPlayerPrefs::SetNoAdsFirstTime(false);
         GrantFiveMinutes();
         if (guideMaskImage) guideMaskImage->gameObject()->SetActive(false);
+        RemoveGuideHand();
         SetupButton();
         Timer::ScheduleRealtime(
             1.5f, [this] { ShowCloseGuide(); }, this);
@@ -205,6 +213,22 @@ void RemoveAdDialog::ShowCloseGuide() {
     if (UiImage* mask = guideCloseMaskImage.Get())
         if (GameObject* white = mask->gameObject()->FindChild("WhiteBg"))
             if (auto* image = white->GetComponent<UiImage>()) FadeIn(image, 1);
+    PlaceGuideHand(closeBtn.Get(), {15, 80});
+}
+
+void RemoveAdDialog::PlaceGuideHand(Component* under, Vec2 offset) {
+    RemoveGuideHand();
+    if (!under) return;
+    GameObject* hand = Templates::Instantiate(kGuideHand, &under->transform());
+    if (!hand) return;
+    if (auto* rect = hand->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition(rect->anchoredPosition() + offset);
+    guideHand = hand;
+}
+
+void RemoveAdDialog::RemoveGuideHand() {
+    if (guideHand) World::Get().Destroy(guideHand.Get());
+    guideHand = nullptr;
 }
 
 void RemoveAdDialog::OnVideoLoaded(const AppEvent<>&) {
@@ -229,6 +253,7 @@ void RemoveAdDialog::OnPayBtnClicked() {
 }
 
 void RemoveAdDialog::Close() {
+    RemoveGuideHand();
     if (videoBtnAnim) videoBtnAnim->Kill();
     if (tweener) tweener->Kill();
     if (clockAnim_) clockAnim_->Kill();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/events/app_event.h"
@@ -22,6 +23,7 @@ class UiImage;
 class RemoveAdDialog : public Dialog {
 public:
     static constexpr const char* kName = "RemoveAdDialog";
+    static constexpr const char* kGuideHand = "Prefabs/Guides/HintGuideHand";
 
     Weak<RectTransform> dialogContainer;
     Weak<Button> watchADButton;
@@ -60,6 +62,9 @@ private:
     void PlayTimeTextAnim();
     void ShowCloseGuide();
     void SetCloseButton(bool active);
+    // The pointing hand of the guides, under a button and moved by an offset; one at a time.
+    void PlaceGuideHand(Component* under, Vec2 offset);
+    void RemoveGuideHand();
 
     bool firstTime_ = false;
     bool isFreeRewarded = false;
@@ -67,6 +72,7 @@ private:
     std::shared_ptr<Tween> tweener;
     std::shared_ptr<Sequence> videoBtnAnim;
     std::shared_ptr<Sequence> clockAnim_;
+    Weak<GameObject> guideHand;
     bool listening_ = false;
 };
 

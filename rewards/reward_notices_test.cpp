@@ -1,10 +1,15 @@
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "data/c_player_prefs.h"
 #include "data/pref_keys.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
@@ -131,6 +136,35 @@ TEST_F(RewardNoticesTest, DailyCoinsAreCreditedOnceWithTheirDayHoweverTheNoticeC
     }
 }
 
+TEST_F(RewardNoticesTest, ACoinNoticeOpenedWithoutItsCoinsIsRefusedAndPaysNothing) {
+    StartGame();
+    GameRecord::SetCoinsVolume(100);
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    for (const char* name : {DailyRewardCoinsDialog::kName, VIPDailyRewardDialog::kName}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        EXPECT_EQ(DialogUtil::ShowDialog(name), nullptr);
+        Step();
+        ASSERT_EQ(errors.size(), 1u);
+        // The error names the call that forgot the context.
+        EXPECT_NE(errors[0].find("reward_notices_test.cpp"), std::string::npos) << errors[0];
+        EXPECT_FALSE(Dialog::HasDialogShowing());
+        EXPECT_EQ(GameObject::Find(std::string(name) + "(Clone)"), nullptr);
+    }
+    Log::SetSink({});
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(CPlayerPrefs::GetLastRewardCoinGotTime(), 0);
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::GetVipRewardCoinTime, 0), 0);
+    // With its context the same dialog opens, from its class alone.
+    EXPECT_NE(DialogUtil::Show<DailyRewardCoinsDialog>(
+                  DailyRewardCoinsDialogContext(500, "", DailyAllowance::SuperiorBundle)),
+              nullptr);
+    EXPECT_EQ(Coins(), 600);
+}
+
 TEST_F(RewardNoticesTest, VipNoticePaysOnceAndMarksOnlyTheAllowanceItPays) {
     StartGame();
     struct Case {
@@ -180,7 +214,10 @@ TEST_F(RewardNoticesTest, TheBundleGrantsItsFirstCoinsOnceWhereverItWasBoughtAnd
         {"coin shop, answered while open", true, false},
         {"coin shop, answered after it closed", true, true},
     };
-    StartGame(R"({"answers": []})");
+    // Each case is a player who does not own the bundle yet: the store confirms, but ownership
+    // reads as not bought, so the offer opens again for the next case.
+    StartGame(R"({"answers": [{"class": "KorvelPlayerActivity",
+                               "method": "isSuperiorBundleUnlocked", "answer": false}]})");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameRecord::SetCoinsVolume(0);

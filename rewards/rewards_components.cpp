@@ -34,6 +34,7 @@
 #include "rewards/superior_bundle_dialog.h"
 #include "rewards/vip_daily_reward_dialog.h"
 #include "rewards/vip_offer_dialogs.h"
+#include "rewards/welcome_back_dialog.h"
 
 namespace bm {
 
@@ -107,6 +108,9 @@ void RegisterRewardsComponents() {
     MethodBindings::Register<SkinPreviewDialog>("SkinPreviewDialog", "OnCloseClicked",
                                                 &SkinPreviewDialog::OnCloseClicked);
     ComponentRegistry::Register<VIPDialog>("VIPDialog");
+    MethodBindings::Register<VIPDialog>("VIPDialog", "OnRestoreClicked",
+                                        &VIPDialog::OnRestoreClicked);
+    MethodBindings::Register<VIPDialog>("VIPDialog", "OpenPrivacy", &VIPDialog::OpenPrivacy);
     ComponentRegistry::Register<NoAdsGuideDialog>("NoAdsGuideDialog");
     MethodBindings::Register<NoAdsGuideDialog>("NoAdsGuideDialog", "OnCloseClicked",
                                                &NoAdsGuideDialog::OnCloseClicked);
@@ -119,6 +123,13 @@ void RegisterRewardsComponents() {
         "NotificationGuideGiftDialog", "OnOKButtonClicked",
         &NotificationGuideGiftDialog::OnOKButtonClicked);
     ComponentRegistry::Register<OpeningChestDialog>("OpeningChestDialog");
+    ComponentRegistry::Register<WelcomeBackDialog>("WelcomeBackDialog");
+    MethodBindings::Register<WelcomeBackDialog>("WelcomeBackDialog", "OnClaimClicked",
+                                                &WelcomeBackDialog::OnClaimClicked);
+    MethodBindings::Register<WelcomeBackDialog>("WelcomeBackDialog", "OnVideoClicked",
+                                                &WelcomeBackDialog::OnVideoClicked);
+    MethodBindings::Register<WelcomeBackDialog>("WelcomeBackDialog", "OnCloseClicked",
+                                                &WelcomeBackDialog::OnCloseClicked);
     ComponentRegistry::Register<RemoveAdDialog>("RemoveAdDialog");
     MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnVideoBtnClicked",
                                              &RemoveAdDialog::OnVideoBtnClicked);
@@ -127,6 +138,7 @@ void RegisterRewardsComponents() {
     MethodBindings::Register<RemoveAdDialog>("RemoveAdDialog", "OnCloseBtnClicked",
                                              &RemoveAdDialog::OnCloseBtnClicked);
     ComponentRegistry::Register<RemoveAdsButton>("RemoveAdsButton");
+    ComponentRegistry::Register<PayButtonObserver>("PayButtonObserver");
     ComponentRegistry::Register<VIPButtonObserver>("VIPButtonObserver");
     ComponentRegistry::Register<VideoButtonObserver>("VideoButtonObserver");
     // The lucky spin, its cells and the wheel icon of the result page; the small spin;

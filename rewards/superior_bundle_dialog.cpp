@@ -1,6 +1,7 @@
 #include "rewards/superior_bundle_dialog.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "engine/template/field_reader.h"
@@ -23,6 +24,12 @@ void SuperiorBundleDialog::Fields(FieldReader& f) {
 
 void SuperiorBundleDialog::Show() {
     Dialog::Show();
+    if (PlatformUtils::IsSuperiorBundleUnlocked()) {
+        // Every entry hides from an owner; one that did not must not sell the bundle twice.
+        Log::Warning("SuperiorBundleDialog opened for a bundle owner; closed");
+        Close();
+        return;
+    }
     if (dialogContainer) tweener = PopIn(dialogContainer->transform());
     for (auto& particles : particleSystems)
         if (particles) {
@@ -44,6 +51,10 @@ void SuperiorBundleDialog::Show() {
 }
 
 void SuperiorBundleDialog::OnPayButtonClick() {
+    if (PlatformUtils::IsSuperiorBundleUnlocked()) {
+        Close();
+        return;
+    }
     OfferPurchase::Begin(PaymentController::GetSuperiouBundleSku(false));
     if (PaymentController* payment = PaymentController::Instance()) payment->PaySuperiorBundle();
     PlatformUtils::ReportRealTimeEvent("super_bundle", "guide_dialog", "pay");

@@ -53,6 +53,7 @@ void VIPDailyRewardDialog::Show() {
         return;
     }
     NoticeCoins::Credit(dialogContext->Coin, dialogContext->Allowance);
+    Log::Info(std::string(kName) + " pays " + amount);
     if (isMultipleReward) VipStickman::Unlock();
 }
 

@@ -21,6 +21,7 @@ class UiImage;
 class VIPDailyRewardDialog : public TypedDialog<VIPDailyRewardDialogContext> {
 public:
     static constexpr const char* kName = "VIPDailyRewardDialog";
+    static constexpr bool kNeedsContext = true;
 
     Weak<RectTransform> dialogContainer;
     Weak<GameObject> coinRewardContainer;
@@ -32,6 +33,7 @@ public:
     Weak<UiImage> mulitpleRewardCoinImage;
     std::vector<Weak<ParticleSystem>> mulitpleRewardParticleSystems;
 
+    bool NeedsContext() const override { return kNeedsContext; }
     void Fields(FieldReader& f) override;
     void Show() override;
     void Close() override;

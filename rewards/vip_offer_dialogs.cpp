@@ -55,7 +55,7 @@ std::shared_ptr<Sequence> SweepShine(RectTransform& shine, float wait) {
 void VIPDialog::Fields(FieldReader& f) {
     f("messageText", messageText)("closeButton", closeButton)("payButton", payButton);
     f("flashShadow", flashShadow)("dialogContainer", dialogContainer);
-    f("particleSystems", particleSystems);
+    f("particleSystems", particleSystems)("privacyUrl", privacyUrl);
 }
 
 void VIPDialog::Show() {
@@ -102,11 +102,16 @@ void VIPDialog::OnPayButtonClicked() {
 
 void VIPDialog::OnRestoreClicked() {
     SoundHelper::Button();
+    if (PaymentController* payment = PaymentController::Instance()) payment->RestorePurchases();
     PlatformUtils::ReportRealTimeEvent("vip", "restore", Source());
 }
 
 void VIPDialog::OpenPrivacy() {
-    Log::Warning("VIPDialog: no privacy page is set for this app");
+    if (privacyUrl.empty()) {
+        Log::Warning("VIPDialog: no privacy page is set for this app");
+        return;
+    }
+    PlatformUtils::OpenUrl(privacyUrl);
 }
 
 void VIPDialog::OnPaySuccess(const AppEvent<std::string>& e) {

@@ -40,6 +40,7 @@ public:
     Weak<RectTransform> flashShadow;
     Weak<RectTransform> dialogContainer;
     std::vector<Weak<ParticleSystem>> particleSystems;
+    std::string privacyUrl;  // the app's privacy page, a setting of the template
 
     void Fields(FieldReader& f) override;
     void Show() override;

@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/resources/resources.h"
 #include "engine/template/field_reader.h"
 #include "engine/template/template.h"
 #include "engine/ui/canvas.h"
@@ -22,6 +21,7 @@
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
 #include "rewards/shop_dialog.h"
+#include "rewards/welcome_back_dialog.h"
 #include "screens/list_page_common.h"
 #include "screens/unlock_chapter_dialog.h"
 
@@ -115,13 +115,12 @@ void ChapterListController::ShowWelcomDialog() {
     if (reg.mIsLogin) return;
     reg.mIsLogin = true;
     if (UserStrategy::IsFirstLaunch() || PlatformUtils::getLoginRewardStar() <= 0) return;
-    if (!Resources::Exists("Dialogs/WelcomeBackDialog", {".json"})) {
+    if (!DialogUtil::IsAvailable(WelcomeBackDialog::kName)) {
         // Without its dialog the offer would be a loading panel leading nowhere.
         Log::Warning("ChapterList: no WelcomeBackDialog; the welcome offer is skipped");
         return;
     }
-    LoadingDialog::ShowDialog(1 + Random::value(),
-                              [] { DialogUtil::ShowDialog("WelcomeBackDialog"); });
+    LoadingDialog::ShowDialog(1 + Random::value(), [] { WelcomeBackDialog::ShowDialog(); });
 }
 
 }  // namespace bm

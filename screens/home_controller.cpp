@@ -6,7 +6,6 @@
 #include "data/c_player_prefs.h"
 #include "data/challenge_config.h"
 #include "data/challenge_infos.h"
-#include "data/config_controller.h"
 #include "data/game_record.h"
 #include "data/pref_keys.h"
 #include "data/user_behavior_util.h"
@@ -33,6 +32,7 @@
 #include "rewards/daily_reward_coins_dialog.h"
 #include "rewards/float_coin_gift.h"
 #include "rewards/gift_remind_dialog.h"
+#include "rewards/remove_ads_button.h"
 #include "rewards/reward_notice_contexts.h"
 #include "rewards/shop_dialog.h"
 #include "screens/level_flags.h"
@@ -42,12 +42,6 @@ namespace {
 
 constexpr const char* kCosmeticsShop = "InkBottlesShopDialog";
 constexpr const char* kBundleOffer = "SuperiorBundleDialog";
-
-// The bundle offer is for players who own none of what it sells.
-bool OwnsAnOffer() {
-    return PlatformUtils::IsSuperiorBundleUnlocked() || PlatformUtils::IsAdFreeUser() ||
-           PlatformUtils::IsWeeklySubscribeUnlocked();
-}
 
 }  // namespace
 
@@ -77,9 +71,8 @@ void HomeController::Start() {
     // Entries a page opens by name stay hidden while their page or dialog is not part of the
     // game, so nothing on the page leads nowhere.
     SetShown(shopButton, DialogUtil::IsAvailable(kCosmeticsShop));
-    int passedDisplay = GameRecord::GetDisplayLevel(GameRecord::MaxPassedLevel());
-    SetShown(removeAdButton, passedDisplay >= 10 && !ConfigController::IsVIPFuncHide() &&
-                                 !OwnsAnOffer() && DialogUtil::IsAvailable(kBundleOffer));
+    SetShown(removeAdButton,
+             !RemoveAdsButton::ShouldHide() && DialogUtil::IsAvailable(kBundleOffer));
     SetShown(challengeButton,
              UserStrategy::IsChallengeUnlocked() && World::Get().SceneExists("ChallengeList"));
     if (CPlayerPrefs::IsFirstTimePlay() && UserStrategy::IsFirstLaunch()) {

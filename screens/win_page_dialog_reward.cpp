@@ -33,6 +33,7 @@
 #include "platform/float_video_ad.h"
 #include "platform/platform_utils.h"
 #include "platform/video_controller.h"
+#include "rewards/button_press_observers.h"
 #include "rewards/gift_remind_dialog_context.h"
 #include "rewards/lucky_spin_button.h"
 #include "rewards/scratcher_dialog_context.h"
@@ -269,6 +270,10 @@ void WinPageDialog::SetVideoButtonUI(int display) {
             SetShown(scratcherEntry, false);
             break;
     }
+    // The press effect moves the theme label with the text only for a theme gift.
+    if (watchVideoBtn)
+        if (auto* press = watchVideoBtn->gameObject()->GetComponent<VideoButtonObserver>())
+            press->SetGiftType(mCurGiftType);
     if (watchVideoBtn)
         if (auto* image = watchVideoBtn->gameObject()->GetComponent<UiImage>())
             image->sprite = "Images/ic_win_video_btn";

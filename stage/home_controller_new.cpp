@@ -26,8 +26,10 @@
 #include "platform/firebase_analytics_util.h"
 #include "platform/platform_utils.h"
 #include "rewards/coin_setter.h"
+#include "rewards/daily_reward_coins_dialog.h"
 #include "rewards/float_pig_dialog.h"
 #include "rewards/shop_dialog.h"
+#include "rewards/vip_daily_reward_dialog.h"
 #include "screens/home_controller.h"
 #include "stage/booster_button.h"
 #include "stage/stage_controller.h"
@@ -44,6 +46,7 @@ namespace {
 
 constexpr const char* kCosmeticsShop = "InkBottlesShopDialog";
 constexpr const char* kBundleOffer = "SuperiorBundleDialog";
+constexpr int kDailyCoins = 500;
 
 void Hide(const Weak<GameObject>& object) {
     if (object) object->SetActive(false);
@@ -137,16 +140,16 @@ void HomeControllerNew::ShowDailyOrNotified() {
         HomeController::ShowNotifiedReward();
         return;
     }
-    // A daily reward dialog that is not part of the game is not offered, and its day not spent.
-    if (UserStrategy::IsSuperiorBundleCoinEnabel() &&
-        DialogUtil::IsAvailable("DailyRewardCoinsDialog")) {
-        DialogUtil::ShowDialog("DailyRewardCoinsDialog");
-        CPlayerPrefs::RecordRewardCoinGotTime();
-        isHideWelcomeDialog = true;
-    } else if (UserStrategy::IsSubscriptionRewardCoinsEnabel() &&
-               DialogUtil::IsAvailable("VIPDailyRewardDialog")) {
-        DialogUtil::ShowDialog("VIPDailyRewardDialog");
-        isHideWelcomeDialog = true;
+    // Each notice marks its day itself in the moment it credits the coins; one that does not
+    // open leaves the day unspent.
+    if (UserStrategy::IsSuperiorBundleCoinEnabel()) {
+        if (DialogUtil::Show<DailyRewardCoinsDialog>(
+                DailyRewardCoinsDialogContext(kDailyCoins, "", DailyAllowance::SuperiorBundle)))
+            isHideWelcomeDialog = true;
+    } else if (UserStrategy::IsSubscriptionRewardCoinsEnabel()) {
+        if (DialogUtil::Show<VIPDailyRewardDialog>(VIPDailyRewardDialogContext(
+                false, kDailyCoins, "", DailyAllowance::VipSubscription)))
+            isHideWelcomeDialog = true;
     }
 }
 

@@ -10,12 +10,15 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "platform/android_ad_bridge.h"
 #include "platform/app_hint_reward_ad.h"
+#include "rewards/button_press_observers.h"
 #include "rewards/spin_reward_dialog.h"
 #include "screens/win_page_dialog.h"
 #include "tests/game_scenes_fixture.h"
@@ -197,6 +200,35 @@ TEST_F(ResultPageRewardTest, ASpinGiftOpensTheWheelAfterTheVideoAndOnlyOnce) {
         for (Dialog* d : Dialog::StackEntries())
             if (dynamic_cast<SpinRewardDialog*>(d)) ++wheels;
         EXPECT_EQ(wheels, 1);
+        Leave();
+    }
+}
+
+TEST_F(ResultPageRewardTest, ThePressEffectMovesTheSecondLabelOnlyForAThemeGift) {
+    for (GiftType gift : {GiftType::Coin_240, GiftType::Skin}) {
+        SCOPED_TRACE(static_cast<int>(gift));
+        WinPageDialog* page = OpenPage(9, true, gift);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->CurGiftType(), gift);
+        StepsFor(2);
+        GameObject* button = page->watchVideoBtn->gameObject();
+        auto* press = button->GetComponent<VideoButtonObserver>();
+        ASSERT_NE(press, nullptr);
+        auto* text =
+            button->transform().Find("Reminder")->gameObject()->GetComponent<RectTransform>();
+        auto* second =
+            button->transform().Find("CoinText")->gameObject()->GetComponent<RectTransform>();
+        float textY = text->anchoredPosition().y, secondY = second->anchoredPosition().y;
+        PointerEventData e;
+        press->OnPointerDown(e);
+        Steps(1);
+        EXPECT_FLOAT_EQ(text->anchoredPosition().y, textY - 10);
+        EXPECT_FLOAT_EQ(second->anchoredPosition().y,
+                        gift == GiftType::Skin ? secondY - 10 : secondY);
+        press->OnPointerUp(e);
+        Steps(1);
+        EXPECT_FLOAT_EQ(text->anchoredPosition().y, textY);
+        EXPECT_FLOAT_EQ(second->anchoredPosition().y, secondY);
         Leave();
     }
 }

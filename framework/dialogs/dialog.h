@@ -21,6 +21,9 @@ public:
     // back key's reach), then destroys its object.
     virtual void Close();
     virtual bool Closable() const { return true; }
+    // True for a dialog whose whole content comes from its context (its coins, its prize): shown
+    // without one it would pay nothing, so the dialog framework refuses to open it bare.
+    virtual bool NeedsContext() const { return false; }
 
     // The back key's step: closes a closable top dialog; true whenever a live dialog is on top,
     // so a non-closable one swallows the key.
@@ -36,7 +39,8 @@ private:
     static std::vector<Weak<Dialog>>& Stack();
 };
 
-// A dialog that takes a context record of exactly the class T from its caller.
+// A dialog that takes a context record of exactly the class T from its caller. One that cannot do
+// without it also says `static constexpr bool kNeedsContext = true;` and overrides NeedsContext.
 template <class T>
 class TypedDialog : public Dialog {
 public:

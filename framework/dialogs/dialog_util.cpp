@@ -21,9 +21,16 @@ Dialog* DialogUtil::CreateDialog(std::string_view name) {
     return dialog;
 }
 
-Dialog* DialogUtil::ShowDialog(std::string_view name) {
+Dialog* DialogUtil::ShowDialog(std::string_view name, std::source_location where) {
     Dialog* dialog = CreateDialog(name);
-    if (dialog) dialog->Show();
+    if (!dialog) return nullptr;
+    if (dialog->NeedsContext()) {
+        Log::Error("dialog " + std::string(name) + " opened without its context at " +
+                   where.file_name() + ":" + std::to_string(where.line()) + "; not shown");
+        World::Get().DestroyImmediate(dialog->gameObject());
+        return nullptr;
+    }
+    dialog->Show();
     return dialog;
 }
 

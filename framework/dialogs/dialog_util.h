@@ -3,6 +3,7 @@
 // plainly or with a context record of the class the dialog takes. The dialogs returned belong
 // to the world; hold them through Weak<Dialog> beyond the current call.
 
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,9 @@ public:
     // The copy's dialog, or null for an empty name, a missing template or a template whose
     // root carries no dialog.
     static Dialog* CreateDialog(std::string_view name);
-    static Dialog* ShowDialog(std::string_view name);
+    // A dialog that needs its context is refused here, with an error naming the call.
+    static Dialog* ShowDialog(std::string_view name,
+                              std::source_location where = std::source_location::current());
     // Whether the game ships a template for the dialog; entries that would open a dialog not
     // shipped yet stay hidden rather than dead.
     static bool IsAvailable(std::string_view name);
@@ -35,7 +38,27 @@ public:
         return typed;
     }
 
+    // The dialog class D by its name kName, checked at compile time: a class that needs its
+    // context has no bare form, and the context must be exactly D's.
+    template <class D>
+    static D* Show() {
+        static_assert(!NeedsContext<D>(), "this dialog reads its context: use Show<D>(context)");
+        return dynamic_cast<D*>(ShowDialog(D::kName));
+    }
+    template <class D>
+    static D* Show(typename D::Context context) {
+        return dynamic_cast<D*>(ShowDialogWithContext(D::kName, std::move(context)));
+    }
+
 private:
+    template <class D>
+    static constexpr bool NeedsContext() {
+        if constexpr (requires { D::kNeedsContext; })
+            return D::kNeedsContext;
+        else
+            return false;
+    }
+
     static void Refuse(Dialog* dialog, std::string_view name);
 };
 
