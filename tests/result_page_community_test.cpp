@@ -31,6 +31,7 @@
 #include "platform/video_player_dialog.h"
 #include "platform/watch_play_back_dialog.h"
 #include "screens/win_page_dialog.h"
+#include "stage/stick_upgrade_manager.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -321,6 +322,23 @@ TEST_F(ResultPageCommunityTest, MoreSolutionsOpensTheCommunitySheetWithTheLevels
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->dialogContext->Type, WatchCommunityEventType::GoToCommunity);
     EXPECT_EQ(CallsOf("showSheet").size(), 1u);
+}
+
+TEST_F(ResultPageCommunityTest, TheStageEntryReadsTheStoredStageStore) {
+    StartDesktop(25, 0);
+    // Three stickman purchases made on the stage, and coins for many more.
+    CPlayerPrefs::SetInt(PrefKeys::StageStickmanLevel, 3);
+    GameRecord::SetCoinsVolume(1000000);
+    WinPageDialog* page = OpenPage(3);
+    ASSERT_NE(page, nullptr);
+    StickUpgradeManager* store = StickUpgradeManager::Instance();
+    ASSERT_NE(store, nullptr) << "the result page runs without the stage store";
+    EXPECT_EQ(store->GetTotalStickmanUpgradeLevel(), 3);
+    ASSERT_GE(store->GetStickUpgradeCount(), 2);
+    EXPECT_FALSE(page->ShowsChallengeGuide());
+    EXPECT_EQ(page->challengeIcon->sprite, page->stickGuideSprite);
+    EXPECT_EQ(page->redDotImage->gameObject()->activeSelf(),
+              store->GetUnlockUpgradeGuideItem(25).has_value());
 }
 
 TEST_F(ResultPageCommunityTest, TheChallengeEntryShowsOnceInEachBandAfterThreeStars) {
