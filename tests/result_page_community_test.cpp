@@ -355,7 +355,11 @@ TEST_F(ResultPageCommunityTest, TheChallengeEntryShowsOnceInEachBandAfterThreeSt
         WinPageDialog* page = OpenPage(c.stars);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->ShowsChallengeGuide(), c.entry);
-        EXPECT_EQ(page->redDotImage->gameObject()->activeSelf(), c.entry);
+        // The dot also marks an unlock offer of the page's stage store.
+        StickUpgradeManager* store = StickUpgradeManager::Instance();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(page->redDotImage->gameObject()->activeSelf(),
+                  c.entry || store->GetUnlockUpgradeGuideItem(c.display).has_value());
         // The stage is shown on the desktop: the stage button stands beside the small next.
         EXPECT_TRUE(page->challengeGuideBtn->gameObject()->activeSelf());
         EXPECT_TRUE(page->smallNextBtn->gameObject()->activeSelf());
