@@ -253,7 +253,12 @@ void DesktopSide::Install() {
         overlay_.Toast(Text(a, 0));
         return kNone;
     });
-    for (const char* quiet : {"performHapticFeedback", "sendFeedback", "rateUs"})
+    // A desktop cannot vibrate: the line shows where a phone would.
+    On(A, "performHapticFeedback", [](const JavaArgs&) {
+        Log::Info("haptic feedback: a short vibration");
+        return kNone;
+    });
+    for (const char* quiet : {"sendFeedback", "rateUs"})
         On(A, quiet, [](const JavaArgs&) { return kNone; });
 
     // Progress the Java side keeps its own copy of.

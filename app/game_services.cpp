@@ -92,14 +92,6 @@ bool StartGameServices(const Options& o, const std::filesystem::path& dataDir, s
     RegisterChallengeComponents();
     RegisterArcadeComponents();
     RegisterScreensComponents();
-    // The result page asks the stage store about its offers without linking the stage.
-    WinPageDialog::stageStore = [](int display) -> std::optional<WinPageDialog::StageStoreFacts> {
-        StickUpgradeManager* store = StickUpgradeManager::Instance();
-        if (!store) return std::nullopt;
-        return WinPageDialog::StageStoreFacts{store->GetUnlockUpgradeGuideItem(display).has_value(),
-                                              store->GetStickUpgradeCount(),
-                                              store->GetTotalStickmanUpgradeLevel()};
-    };
 
     if (!o.traceEvents.empty() && !StartTrace(o.traceEvents, error)) return false;
     // The registry exists before any scene wakes, with the folders the Android side names.

@@ -152,12 +152,23 @@ void FloatVideoAd::ShowAtRandomPosition(std::vector<Weak<GameObject>> positions)
     if (!floatVideoAdPositions->empty()) {
         int pick = Random::Range(0, static_cast<int>(floatVideoAdPositions->size()));
         if (GameObject* marker = (*floatVideoAdPositions)[static_cast<size_t>(pick)].Get())
-            Tile().SetPosition(marker->transform().position());
+            PlaceAt(*marker);
     }
     if (isPrepared)
         Timer::Schedule(
             kShowDelay, [this] { ShowWithAnim(); }, this);
     Report("need_show");
+}
+
+void FloatVideoAd::PlaceAt(GameObject& marker) {
+    // The page that holds the marker may not have laid out yet, and it draws on another canvas
+    // than the tile's: the two meet on the screen.
+    Canvas::ForceUpdateCanvases();
+    Vec3 at = marker.transform().position();
+    Canvas* from = Canvas::RootOf(&marker);
+    Canvas* to = Canvas::RootOf(Tile().gameObject());
+    if (from && to && from != to) at = to->ScreenToWorld(from->WorldToScreen(at));
+    Tile().SetPosition({at.x, at.y, Tile().position().z});
 }
 
 void FloatVideoAd::ShowWithAnim() {

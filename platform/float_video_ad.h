@@ -96,6 +96,7 @@ private:
     void ChooseOffer();
     void LoadVideo();
     void OnPrepared(VideoPlayer* player);
+    void PlaceAt(GameObject& marker);
     void ShowWithAnim();
     void ShakeAnim();
     Transform& Tile();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "data/ball_effect_container.h"
 #include "data/ball_manager.h"
 #include "data/ink_color_manager.h"
 #include "data/scene_skin_manager.h"
@@ -7,8 +10,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -80,7 +86,10 @@ TEST_F(CosmeticsShopTest, GridHoldsTheBallsAFullEmptyRowThenTheInksAndPausesPlay
     EXPECT_TRUE(Shown(fire->videoButton));
     EXPECT_EQ(fire->coinText->text, "4000");
     EXPECT_EQ(fire->bottleImage->sprite, BallManager::GetBallSprite(BallType::Ball_Fire));
-    EXPECT_TRUE(fire->bottleImage->gameObject()->activeSelf());
+    // A fire ball shows its flames instead of the still picture.
+    EXPECT_FALSE(fire->bottleImage->gameObject()->activeSelf());
+    ASSERT_TRUE(fire->ballEffectContainer);
+    EXPECT_TRUE(fire->ballEffectContainer->ballEffect);
     BottleShopItem* red = Cell(shop, false, static_cast<int>(InkColorType::Red));
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->bottleImage->sprite, "Images/Bottles/ic_bottle_red");
@@ -89,6 +98,47 @@ TEST_F(CosmeticsShopTest, GridHoldsTheBallsAFullEmptyRowThenTheInksAndPausesPlay
     shop->OnCloseClicked();
     Step();
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(CosmeticsShopTest, AFireBallsCellShowsMovingFlamesOnTheCellWhilePlayIsPaused) {
+    StartGame();
+    InkBottlesShopDialog* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(EnableRendering(), nullptr);
+    BottleShopItem* fire = Cell(shop, true, static_cast<int>(BallType::Ball_Fire));
+    ASSERT_NE(fire, nullptr);
+    ASSERT_TRUE(fire->ballEffectContainer);
+    GameObject* holder = fire->ballEffectContainer->gameObject();
+    // Scrolled to the middle of the screen, as a player would.
+    auto onFrame = [](const GameObject* o) {
+        Vec2 s = Canvas::RootOf(o)->WorldToScreen(o->transform().position());
+        return Vec2{s.x, static_cast<float>(Screen::height()) - s.y};
+    };
+    shop->scrollContent->SetAnchoredPosition(shop->scrollContent->anchoredPosition() +
+                                             Vec2{0, onFrame(holder).y - 960});
+    Step();
+    Vec2 at = onFrame(holder);
+    ASSERT_GT(at.y, 300);
+    ASSERT_LT(at.y, 1600);
+    EXPECT_EQ(Time::timeScale(), 0);
+    auto first = Capture();
+    Step(3);
+    auto second = Capture();
+    holder->SetActive(false);
+    auto without = Capture();
+    ASSERT_TRUE(first && second && without);
+    auto changed = [&](const Image& a, const Image& b) {
+        int n = 0, all = 0;
+        for (int y = static_cast<int>(at.y) - 70; y < static_cast<int>(at.y) + 70; ++y)
+            for (int x = static_cast<int>(at.x) - 70; x < static_cast<int>(at.x) + 70; ++x) {
+                Color p = a.Pixel(x, y), q = b.Pixel(x, y);
+                ++all;
+                if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f) ++n;
+            }
+        return static_cast<float>(n) / static_cast<float>(all);
+    };
+    EXPECT_GT(changed(*first, *without), 0.2f) << "no fire ball on its cell";
+    EXPECT_GT(changed(*first, *second), 0.002f) << "the flames stand still";
 }
 
 TEST_F(CosmeticsShopTest, BuyingABallOrAColourSpendsItsPriceOwnsAndSelectsIt) {

@@ -4,6 +4,7 @@
 #include "engine/template/method_bindings.h"
 #include "framework/effects/play_button.h"
 #include "platform/platform_utils.h"
+#include "screens/win_page_dialog.h"
 #include "stage/booster_button.h"
 #include "stage/flappy_surprise.h"
 #include "stage/guide_video_dialog.h"
@@ -108,6 +109,14 @@ void RegisterStageComponents() {
         if (!store) return std::nullopt;
         return PlayButton::AffordableUpgrades{store->GetStickUpgradeCount(),
                                               store->GetItemUpgradeCount()};
+    };
+    // The result page asks the stage store of its template about its offers.
+    WinPageDialog::stageStore = [](int display) -> std::optional<WinPageDialog::StageStoreFacts> {
+        StickUpgradeManager* store = StickUpgradeManager::Instance();
+        if (!store) return std::nullopt;
+        return WinPageDialog::StageStoreFacts{store->GetUnlockUpgradeGuideItem(display).has_value(),
+                                              store->GetStickUpgradeCount(),
+                                              store->GetTotalStickmanUpgradeLevel()};
     };
     StageRewardHooks::Install();
     PlatformUtils::SetWelcomeBackMaxFansSource([] {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/media/media_module.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/template/field_reader.h"
@@ -43,6 +44,8 @@ void StageController::Fields(FieldReader& f) {
         "upgradeItemEffectPrefab", upgradeItemEffectPrefab)("stageUpgradeAnim", stageUpgradeAnim)(
         "panelTransform", panelTransform)("heartPrefab", heartPrefab)(
         "complimentPrefab", complimentPrefab)("complimentSprites", complimentSprites);
+    f("tapToStartGuidePrefab", tapToStartGuidePrefab)("swipeGuidePrefab", swipeGuidePrefab)(
+        "upgradeGuidePrefab", upgradeGuidePrefab);
 }
 
 StickUpgradeManager* StageController::Store() const {
@@ -101,7 +104,12 @@ void StageController::Start() {
     // The guide video has its own sound; the song starts when it is over.
     if (!isUpgradeUserShowGuide) SoundHelper::StartStageSong();
     AddHeartsPerSecond();
-    if (isUpgradeUserShowGuide) DialogUtil::ShowDialog(GuideVideoDialog::kName);
+    if (!isUpgradeUserShowGuide) return;
+    // Without a way to play the guide video, a tap starts the guide instead.
+    if (DialogUtil::IsAvailable(GuideVideoDialog::kName) && MediaModule::Get())
+        DialogUtil::ShowDialog(GuideVideoDialog::kName);
+    else
+        PlaceGuideOverlay(tapToStartGuidePrefab, tapToStartGuide_);
 }
 
 void StageController::LateUpdate() {

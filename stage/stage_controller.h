@@ -43,6 +43,9 @@ public:
     std::string heartPrefab;
     std::string complimentPrefab;
     std::vector<std::string> complimentSprites;
+    // The guide chain's overlays: the tap-to-start screen when no guide video can open, the
+    // swipe hint under the first Play step, and the upgrade hint after the guided purchases.
+    std::string tapToStartGuidePrefab, swipeGuidePrefab, upgradeGuidePrefab;
 
     void Fields(FieldReader& f) override;
     void Start() override;
@@ -121,6 +124,8 @@ public:
     bool shaking() const { return shouldShake; }
 
 private:
+    GameObject* PlaceGuideOverlay(const std::string& prefab, Weak<GameObject>& placed);
+    Weak<GameObject> tapToStartGuide_, swipeGuide_, upgradeGuide_;
     void Listen(bool on);
     void SpawnHeart(float x, float y);
     void TakeCrowdRest(GameObject* crowd, float& speed, float& y);

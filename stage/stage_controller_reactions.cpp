@@ -10,6 +10,7 @@
 #include "engine/template/template.h"
 #include "engine/tween/tweens.h"
 #include "framework/sound/sound_helper.h"
+#include "platform/platform_utils.h"
 #include "stage/stage_controller.h"
 #include "stage/stage_lights_frame_controller.h"
 #include "stage/stage_upgrade_anim.h"
@@ -255,6 +256,7 @@ void StageController::ShowTouchReachedEffects() {
     // The dancers' notes make way for the fire.
     if (musicNotes1) musicNotes1->gameObject()->SetActive(false);
     if (musicNotes2) musicNotes2->gameObject()->SetActive(false);
+    PlatformUtils::performHapticFeedback();
 }
 
 void StageController::ItemUpgradeEffect(Transform* parent) {

@@ -59,6 +59,18 @@ TEST_F(StageDecorationsTest, CrowdCheersUntilThreeAndAHalfSecondsAfterTheLastChe
     EXPECT_NEAR(stage->crowd(2)->transform().localPosition().y, restY, 1e-3f);
 }
 
+TEST_F(StageDecorationsTest, TheTouchReachedEffectsVibrateThePhoneOnceAndACheerDoesNot) {
+    Open();
+    auto vibrations = [this] { return CallsOf("performHapticFeedback").size(); };
+    const size_t before = vibrations();
+    Raise(EventName::STAGE_TOUCH_COUNT_UP);
+    EXPECT_EQ(vibrations(), before);
+    Raise(EventName::STAGE_TOUCH_COUNT_REACH_1);
+    EXPECT_EQ(vibrations(), before + 1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(vibrations(), before + 1);
+}
+
 TEST_F(StageDecorationsTest, HighSongLastsTwentyGameSecondsAfterTheLastCheer) {
     StageController* stage = Open();
     EXPECT_FALSE(stage->songIsHigh());

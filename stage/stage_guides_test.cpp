@@ -94,14 +94,6 @@ protected:
         }
         return false;
     }
-    static void PassUpTo(int display) {
-        for (int level = 0; level < 100; ++level)
-            if (GameRecord::GetDisplayLevel(level) == display) {
-                GameRecord::SetMaxPassedLevel(level);
-                GameRecord::SetCurrentLevel(level + 1);
-                return;
-            }
-    }
     std::vector<std::string> levelsLoaded;
 };
 
@@ -219,6 +211,54 @@ TEST_F(StageGuidesTest, TheGuideVideoHandsOverOnceHoweverOftenItIsClosed) {
     EXPECT_EQ(guides, 1);
     Reg::Get().EventDispatcher.RemoveEventListener(EventName::STAGE_GUIDE_1_FINISHED, &finished,
                                                    &Heard::On);
+}
+
+TEST_F(StageGuidesTest, TheChainPutsTheSwipeHintUnderPlayAndTheUpgradeHintAfterThePurchases) {
+    Open();
+    auto* video = Top<GuideVideoDialog>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(GameObject::Find("StageSwipeGuide"), nullptr);
+    video->OnCloseClicked();
+    StepSeconds(1);
+    ASSERT_NE(Guide(StageGuideType::Play), nullptr);
+    Weak<GameObject> swipe(GameObject::Find("StageSwipeGuide"));
+    ASSERT_TRUE(swipe);
+    ASSERT_NE(swipe->GetComponent<StageSwipeGuide>(), nullptr);
+    // A player who leaves the Play step taps the stage; the first cheer leads back to Play.
+    Dialog::TryCloseDialog();
+    Step();
+    EXPECT_EQ(Guide(StageGuideType::Play), nullptr);
+    for (int i = 0; i < 10; ++i) Tap(540, 700);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(swipe);
+    StageGuideDialog* play = Guide(StageGuideType::Play);
+    ASSERT_NE(play, nullptr);
+    play->OnPlayClicked();
+    Step();
+    EXPECT_FALSE(CPlayerPrefs::IsFirstTimePlay());
+
+    // After the first level: the five guided purchases, then the hint over the buttons.
+    PassUpTo(1);
+    SetCoins(100000);
+    Open();
+    auto* guide = Top<StageGuideDialog>();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->type(), StageGuideType::ItemUpgrade);
+    EXPECT_EQ(GameObject::Find("StageUpgradeGuide"), nullptr);
+    for (int i = 0; i < 5; ++i) {
+        guide->itemUpgradeButton->OnUpgradeItemClicked();
+        Step();
+    }
+    if (GameObject* card = GameObject::Find("StageItemUpgradedDialog"))
+        card->GetComponent<StageItemUpgradedDialog>()->OnButtonClicked();
+    Step();
+    Weak<GameObject> hint(GameObject::Find("StageUpgradeGuide"));
+    ASSERT_TRUE(hint);
+    EXPECT_NE(hint->GetComponent<StageUpgradeGuide>(), nullptr);
+    StepSeconds(9);
+    EXPECT_FALSE(hint);  // gone before the next Play step
+    StepSeconds(1.5f);
+    EXPECT_NE(Guide(StageGuideType::SecondPlay), nullptr);
 }
 
 TEST_F(StageGuidesTest, AVideoThatCannotPlayLeadsStraightOnToPlay) {

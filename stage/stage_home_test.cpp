@@ -35,15 +35,6 @@ protected:
         StartGame();
         CPlayerPrefs::SetFirstTimePlay(false);
     }
-    // Progress as display numbers of the highest passed level.
-    static void PassUpTo(int display) {
-        for (int level = 0; level < 200; ++level)
-            if (GameRecord::GetDisplayLevel(level) == display) {
-                GameRecord::SetMaxPassedLevel(level);
-                GameRecord::SetCurrentLevel(level + 1);
-                return;
-            }
-    }
     HomeControllerNew* Open() { return OpenHome(); }
     // Hidden objects too.
     static GameObject* Page(const std::string& path) {

@@ -195,7 +195,7 @@ TEST_F(StageShowcaseTest, ChoosingAStickmanPutsItOnStageAndIsStoredTheWornOneCha
     EXPECT_FALSE(cap->isWorn());
     EXPECT_NE(stage->stickmanObject(), before);
     ASSERT_NE(stage->stickmanObject(), nullptr);
-    auto* shown = stage->stickmanObject()->GetComponent<SpriteRenderer>();
+    auto* shown = stage->stickmanObject()->GetComponentInChildren<SpriteRenderer>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->sprite, Store().GetStickmanSprite(astro->stickUpgradeItem));
 

@@ -12,8 +12,10 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/http/http_download.h"
+#include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/testing/test_video.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -374,6 +376,21 @@ TEST_F(FloatVideoAdTest, ALevelOfTheTileMakesItAtItsStartAndTheResultPageShowsIt
         EXPECT_EQ(Reports("need_show"), 1);
         EXPECT_EQ(Reports("play_video"), 1);
         EXPECT_FLOAT_EQ(tile->tile->transform().localScale().x, FloatVideoAd::kRestScale);
+        // Wholly on screen, where the page's layout put the marker, and its button answers.
+        Canvas* canvas = Canvas::RootOf(tile->gameObject());
+        ASSERT_NE(canvas, nullptr);
+        Vec3 corners[4];
+        tile->tile->GetWorldCorners(corners);
+        for (const Vec3& corner : corners) {
+            Vec2 p = canvas->WorldToScreen(corner);
+            EXPECT_GE(p.x, 0);
+            EXPECT_LE(p.x, static_cast<float>(Screen::width()));
+            EXPECT_GE(p.y, 0);
+            EXPECT_LE(p.y, static_cast<float>(Screen::height()));
+        }
+        Vec2 button = canvas->WorldToScreen(tile->callToAction->transform().position());
+        TapPixel(button.x, static_cast<float>(Screen::height()) - button.y);
+        EXPECT_EQ(Reports("click"), 1);
     }
     GameRecord::retryLevel = 0;
 }

@@ -33,6 +33,7 @@
 #include "rewards/coin_setter.h"
 #include "rewards/shop_dialog.h"
 #include "screens/win_page_dialog.h"
+#include "stage/stick_upgrade_manager.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -328,6 +329,23 @@ TEST_F(ResultPageCommunityTest, MoreSolutionsOpensTheCommunitySheetWithTheLevels
     EXPECT_EQ(CallsOf("showSheet").size(), 1u);
 }
 
+TEST_F(ResultPageCommunityTest, TheStageEntryReadsTheStoredStageStore) {
+    StartDesktop(25, 0);
+    // Three stickman purchases made on the stage, and coins for many more.
+    CPlayerPrefs::SetInt(PrefKeys::StageStickmanLevel, 3);
+    GameRecord::SetCoinsVolume(1000000);
+    WinPageDialog* page = OpenPage(3);
+    ASSERT_NE(page, nullptr);
+    StickUpgradeManager* store = StickUpgradeManager::Instance();
+    ASSERT_NE(store, nullptr) << "the result page runs without the stage store";
+    EXPECT_EQ(store->GetTotalStickmanUpgradeLevel(), 3);
+    ASSERT_GE(store->GetStickUpgradeCount(), 2);
+    EXPECT_FALSE(page->ShowsChallengeGuide());
+    EXPECT_EQ(page->challengeIcon->sprite, page->stickGuideSprite);
+    EXPECT_EQ(page->redDotImage->gameObject()->activeSelf(),
+              store->GetUnlockUpgradeGuideItem(25).has_value());
+}
+
 TEST_F(ResultPageCommunityTest, TheChallengeEntryShowsOnceInEachBandAfterThreeStars) {
     struct Case {
         int display, stars;
@@ -342,7 +360,11 @@ TEST_F(ResultPageCommunityTest, TheChallengeEntryShowsOnceInEachBandAfterThreeSt
         WinPageDialog* page = OpenPage(c.stars);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->ShowsChallengeGuide(), c.entry);
-        EXPECT_EQ(page->redDotImage->gameObject()->activeSelf(), c.entry);
+        // The dot also marks an unlock offer of the page's stage store.
+        StickUpgradeManager* store = StickUpgradeManager::Instance();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(page->redDotImage->gameObject()->activeSelf(),
+                  c.entry || store->GetUnlockUpgradeGuideItem(c.display).has_value());
         // The stage is shown on the desktop: the stage button stands beside the small next.
         EXPECT_TRUE(page->challengeGuideBtn->gameObject()->activeSelf());
         EXPECT_TRUE(page->smallNextBtn->gameObject()->activeSelf());

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/image.h"
 #include "tests/program_fixture.h"
 
 namespace bm {
@@ -45,6 +46,26 @@ TEST_F(StageProgramTest, TwentyTapsRaiseTheFansAndTheyAreThereAtTheNextStart) {
     // The next launch goes on from there: one passive tap more after two seconds.
     Run("{\"at\":0.1,\"touch\":\"move\",\"x\":0,\"y\":0}\n", 2.1f, "again.png");
     EXPECT_FLOAT_EQ(Prefs()["floats"]["heart_count"].get<float>(), 22.0f);
+}
+
+TEST_F(StageProgramTest, ABrandNewPlayersHeadlessScreenshotShowsTheGuideVideo) {
+    // No launch before: the stage home opens with the guide video over it.
+    std::string args = "--headless --data-dir " + (dir_ / "data").string() +
+                       " --seconds 3 --screenshot " + (dir_ / "first.png").string();
+    ASSERT_EQ(RunProgram(args), 0) << Output();
+    auto shot = Image::Load(dir_ / "first.png");
+    ASSERT_TRUE(shot);
+    long dark = 0;
+    for (int y = 0; y < shot->height; y += 4)
+        for (int x = 0; x < shot->width; x += 4) {
+            Color c = shot->Pixel(x, y);
+            if (c.r + c.g + c.b < 0.15f) ++dark;
+        }
+    EXPECT_LT(dark, static_cast<long>(shot->width / 4) * (shot->height / 4) / 20) << "black";
+    // The clip's warm sky fills the top of the frame.
+    Color sky = shot->Pixel(shot->width / 3, shot->height / 8);
+    EXPECT_GT(sky.r, 0.8f);
+    EXPECT_GT(sky.r, sky.b + 0.25f);
 }
 
 }  // namespace

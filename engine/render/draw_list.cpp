@@ -128,6 +128,58 @@ std::optional<SDL_Rect> DrawList::Damage(const DrawList& other, int width, int h
     return SDL_Rect{left, top, right - left, bottom - top};
 }
 
+namespace {
+// An upright textured rectangle drawn pixel for pixel as two triangles (bottom left, bottom
+// right, top right, top left) is copied whole instead: SDL's software renderer maps the two
+// triangles of a large picture apart, a seam along the diagonal with one half shifted.
+const char kCopyWhole = 0;
+
+bool CopyQuad(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, std::uint32_t count,
+              const int* index, std::uint32_t indexCount) {
+    if (!texture || count != 4 || indexCount != 6) return false;
+    if (SDL_GetTextureUserData(texture) != &kCopyWhole) return false;
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i)
+        if (index[i] != quad[i]) return false;
+    for (int i = 1; i < 4; ++i)
+        if (std::memcmp(&v[i].color, &v[0].color, sizeof(SDL_Color)) != 0) return false;
+    const SDL_FPoint &bl = v[0].position, &br = v[1].position, &tr = v[2].position,
+                     &tl = v[3].position;
+    if (bl.y != br.y || tl.y != tr.y || bl.x != tl.x || br.x != tr.x) return false;
+    if (!(br.x > bl.x) || !(bl.y > tl.y)) return false;
+    // The texture part, upright too.
+    const SDL_FPoint &sbl = v[0].tex_coord, &sbr = v[1].tex_coord, &str = v[2].tex_coord,
+                     &stl = v[3].tex_coord;
+    if (sbl.x != stl.x || sbr.x != str.x || sbl.y != sbr.y || stl.y != str.y) return false;
+    if (!(sbr.x > sbl.x) || !(sbl.y > stl.y)) return false;
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+    SDL_Rect src{static_cast<int>(std::lround(stl.x * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(stl.y * static_cast<float>(th))), 0, 0};
+    src.w = static_cast<int>(std::lround(sbr.x * static_cast<float>(tw))) - src.x;
+    src.h = static_cast<int>(std::lround(sbl.y * static_cast<float>(th))) - src.y;
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+    // Only pixel for pixel on whole pixels (a video at its own size): elsewhere the triangles'
+    // sampling is kept.
+    auto whole = [](float f) { return std::abs(f - std::round(f)) < 0.01f; };
+    if (std::abs(dst.w - static_cast<float>(src.w)) > 0.01f ||
+        std::abs(dst.h - static_cast<float>(src.h)) > 0.01f || !whole(dst.x) || !whole(dst.y))
+        return false;
+    const SDL_Color& c = v[0].color;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    int drawn = SDL_RenderCopyF(r, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return drawn == 0;
+}
+}  // namespace
+
+void DrawList::CopyWhole(SDL_Texture* texture) {
+    SDL_SetTextureUserData(texture, const_cast<char*>(&kCopyWhole));
+}
+
 void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<void()>& then,
                     const SDL_Rect* damage) const {
     bool placed = at.x != 0 || at.y != 0 || at.scale != 1;
@@ -185,6 +237,9 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
                 SDL_SetTextureAlphaMod(c.texture, 255);
                 break;
             case Op::Geometry:
+                if (CopyQuad(r, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
+                             indices_.data() + c.firstIndex, c.indexCount))
+                    break;
                 SDL_RenderGeometry(r, c.texture, vertices_.data() + c.firstVertex,
                                    static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
                                    static_cast<int>(c.indexCount));

@@ -51,6 +51,9 @@ public:
     // Anything that rewrites the pixels of a texture already in use (glyph pages, uploaded
     // videos and pictures) counts here, so an unchanged list over changed pixels still draws.
     static void TexturePixelsChanged() { ++pixelGeneration_; }
+    // A picture made at run time (a video frame, a downloaded picture): drawn upright pixel for
+    // pixel, it is copied whole rather than as two triangles.
+    static void CopyWhole(SDL_Texture* texture);
     static std::uint64_t pixelGeneration() { return pixelGeneration_; }
 
 private:

@@ -6,21 +6,29 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
 namespace bm {
 namespace {
-void Collect(GameObject* o, std::vector<Camera*>& cameras, std::vector<Renderer*>& renderers) {
+using HeldLists = std::vector<std::pair<const GameObject*, std::vector<Renderer*>>>;
+
+void Collect(GameObject* o, std::vector<Camera*>& cameras, std::vector<Renderer*>* renderers,
+             const std::vector<GameObject*>& heldRoots, HeldLists& held) {
     if (!o->activeInHierarchy()) return;
+    if (std::find(heldRoots.begin(), heldRoots.end(), o) != heldRoots.end()) {
+        held.emplace_back(o, std::vector<Renderer*>{});
+        renderers = &held.back().second;
+    }
     for (auto& c : o->components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* cam = dynamic_cast<Camera*>(c.get())) cameras.push_back(cam);
-        if (auto* r = dynamic_cast<Renderer*>(c.get())) renderers.push_back(r);
+        if (auto* r = dynamic_cast<Renderer*>(c.get())) renderers->push_back(r);
     }
     for (Transform* child : o->transform().children())
-        Collect(child->gameObject(), cameras, renderers);
+        Collect(child->gameObject(), cameras, renderers, heldRoots, held);
 }
 Uint8 Byte(float c) {
     return static_cast<Uint8>(math::Clamp01(c) * 255.f + 0.5f);
@@ -35,7 +43,13 @@ void RenderSystem::Record(DrawList& list) {
     animating_ = false;
     std::vector<Camera*> cameras;
     std::vector<Renderer*> renderers;
-    for (GameObject* root : World::Get().roots()) Collect(root, cameras, renderers);
+    std::vector<GameObject*> heldRoots;
+    if (heldRoots_) heldRoots = heldRoots_();
+    held_.clear();
+    // Filled before any pointer into it is taken: held roots may sit inside each other's trees.
+    held_.reserve(heldRoots.size());
+    for (GameObject* root : World::Get().roots())
+        Collect(root, cameras, &renderers, heldRoots, held_);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::stable_sort(renderers.begin(), renderers.end(), [](Renderer* a, Renderer* b) {
@@ -44,18 +58,11 @@ void RenderSystem::Record(DrawList& list) {
         return la != lb ? la < lb : a->sortingOrder < b->sortingOrder;
     });
     for (Renderer* renderer : renderers) animating_ = animating_ || renderer->Animating();
+    for (auto& [root, under] : held_)
+        for (Renderer* renderer : under) animating_ = animating_ || renderer->Animating();
     list.ClearTarget({0, 0, 0, 255});
     for (Camera* cam : cameras) {
-        Rect r = cam->pixelRect();
-        // Viewports count from the bottom; the target counts from the top.
-        RenderContext ctx;
-        ctx.sdl = renderer_;
-        ctx.draw = &list;
-        ctx.camera = cam;
-        ctx.textures = &textures_;
-        ctx.pixelRect = {r.x, Screen::height() - r.y - r.height, r.width, r.height};
-        ctx.cameraPosition = cam->transform().position().xy();
-        ctx.pixelsPerUnit = r.width / (2 * cam->halfWidth);
+        RenderContext ctx = ContextFor(cam, list);
         SDL_Rect clip{static_cast<int>(ctx.pixelRect.x), static_cast<int>(ctx.pixelRect.y),
                       static_cast<int>(ctx.pixelRect.width),
                       static_cast<int>(ctx.pixelRect.height)};
@@ -71,6 +78,47 @@ void RenderSystem::Record(DrawList& list) {
     for (auto& overlay : overlays_) overlay(list);
 }
 
+RenderContext RenderSystem::ContextFor(const Camera* cam, DrawList& list) {
+    RenderContext ctx;
+    ctx.sdl = renderer_;
+    ctx.draw = &list;
+    ctx.camera = cam;
+    ctx.textures = &textures_;
+    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (!cam) {
+        // Screen pixels as world units, origin bottom left.
+        ctx.pixelRect = {0, 0, w, h};
+        ctx.cameraPosition = {w / 2, h / 2};
+        return ctx;
+    }
+    Rect r = cam->pixelRect();
+    // Viewports count from the bottom; the target counts from the top.
+    ctx.pixelRect = {r.x, h - r.y - r.height, r.width, r.height};
+    ctx.cameraPosition = cam->transform().position().xy();
+    ctx.pixelsPerUnit = r.width / (2 * cam->halfWidth);
+    return ctx;
+}
+
+const std::vector<Renderer*>& RenderSystem::HeldUnder(const GameObject* root) const {
+    static const std::vector<Renderer*> none;
+    for (const auto& [held, under] : held_)
+        if (held == root) return under;
+    return none;
+}
+
+void RenderSystem::DrawHeld(Renderer& renderer, const Camera* camera, DrawList& list,
+                            const SDL_Rect* clip) {
+    RenderContext ctx = ContextFor(camera, list);
+    SDL_Rect view{static_cast<int>(ctx.pixelRect.x), static_cast<int>(ctx.pixelRect.y),
+                  static_cast<int>(ctx.pixelRect.width), static_cast<int>(ctx.pixelRect.height)};
+    SDL_Rect shown;
+    if (!clip) clip = &view;
+    if (!SDL_IntersectRect(clip, &view, &shown)) return;
+    list.SetClip(&shown);
+    renderer.Draw(ctx);
+    list.SetClip(nullptr);
+}
+
 void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at,
                         const SDL_Rect* damage) {
     list.Play(
@@ -82,6 +130,7 @@ void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at,
 }
 
 void RenderSystem::Render() {
+    renderedAt_ = Time::frameCount();
     DrawList::Placement at;
     at.width = Screen::width();
     at.height = Screen::height();
@@ -143,7 +192,9 @@ std::optional<Image> RenderSystem::Capture(int x, int y, int width, int height) 
     image.rgb.resize(static_cast<size_t>(width) * height * 3);
     SDL_Rect rect{x, y, width, height};
     if (!placement_) {
-        // The target is the reference frame itself: read what was drawn last.
+        // The target is the reference frame itself: read what was drawn last, once it holds
+        // the frame a window would show (headless, frames are drawn only when asked for).
+        if (!shownAny_ || renderedAt_ < Time::frameCount() - 1) Render();
         if (SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGB24, image.rgb.data(),
                                  width * 3) != 0)
             return std::nullopt;

@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 
 struct SDL_Renderer;
@@ -49,6 +50,17 @@ public:
 
     // Recorded after the world on every frame, for overlays such as UI canvases.
     void AddOverlay(std::function<void(DrawList&)> draw) { overlays_.push_back(std::move(draw)); }
+    // Subtrees an overlay draws in its own order (UI canvases): the cameras leave their
+    // renderers out, and the overlay draws them with DrawHeld among its own calls.
+    void SetHeldRoots(std::function<std::vector<GameObject*>()> roots) {
+        heldRoots_ = std::move(roots);
+    }
+    // The active renderers under a held root as this frame found them, in hierarchy order.
+    const std::vector<Renderer*>& HeldUnder(const GameObject* root) const;
+    // Draws a held renderer as camera shows the world, or in screen pixels (origin bottom
+    // left) without one; clip (target pixels) holds it inside a mask.
+    void DrawHeld(Renderer& renderer, const Camera* camera, DrawList& list,
+                  const SDL_Rect* clip = nullptr);
     // Drawn straight onto the target after the recorded frame, in reference pixels; their owner
     // calls MarkChanged whenever what they show changes.
     void AddDirectOverlay(std::function<void(SDL_Renderer*)> draw) {
@@ -70,6 +82,7 @@ public:
 
 private:
     void Record(DrawList& list);
+    RenderContext ContextFor(const Camera* camera, DrawList& list);
     void Play(const DrawList& list, const DrawList::Placement& at,
               const SDL_Rect* damage = nullptr);
 
@@ -77,6 +90,8 @@ private:
     TextureCache textures_;
     std::vector<std::function<void(DrawList&)>> overlays_;
     std::vector<std::function<void(SDL_Renderer*)>> directOverlays_;
+    std::function<std::vector<GameObject*>()> heldRoots_;
+    std::vector<std::pair<const GameObject*, std::vector<Renderer*>>> held_;
     std::function<DrawList::Placement()> placement_;
     Policy policy_ = Policy::EveryFrame;
     DrawList recording_;
@@ -88,6 +103,7 @@ private:
     bool animating_ = false;
     bool drewLastFrame_ = false;
     long framesDrawn_ = 0;
+    long renderedAt_ = -1;  // the frame count at the last Render
     static inline bool marked_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -164,6 +165,21 @@ TEST_F(StillFrameTest, AFrameRedrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
         ASSERT_TRUE(whole);
         EXPECT_EQ(partial->rgb, whole->rgb) << "ball at " << x;
     }
+}
+
+TEST_F(StillFrameTest, ACaptureAfterFramesThatWereNotDrawnShowsTheWorldAsItStands) {
+    Settle();
+    auto before = render_->Capture();
+    ASSERT_TRUE(before);
+    // Headless frames are drawn only when asked for: these two are not.
+    box_->GetComponent<SpriteRenderer>()->color = {0, 0, 1, 1};
+    World::Get().Tick(kFrame, false);
+    World::Get().Tick(kFrame, false);
+    auto after = render_->ReadScreenPixels(Screen::width() / 2, Screen::height() / 2, 1, 1);
+    ASSERT_TRUE(after);
+    Color c = after->Pixel(0, 0);
+    EXPECT_GT(c.b, 0.9f);
+    EXPECT_LT(c.r, 0.1f);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ SDL_Texture* TextureUploads::Get(SDL_Renderer* renderer, const Texture& texture)
                                       texture.width(), texture.height());
         if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        DrawList::CopyWhole(e.texture);
         e.renderer = renderer;
         e.width = texture.width();
         e.height = texture.height();

@@ -6,9 +6,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/engine_fixture.h"
 #include "engine/testing/ui_builder.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
@@ -192,6 +195,52 @@ TEST_F(UiRenderTest, TextInEveryScriptPutsInkInItsRectangle) {
         EXPECT_GT(lit, 40) << s;
         EXPECT_TRUE(Near(kBlack, At({-390, 90}))) << s;
     }
+}
+
+// World renderers under a canvas sort in among the canvases by their own order: on their canvas
+// from its order up, under it below that, over a later canvas above that one's order, and held
+// inside the masks above them.
+TEST_F(UiRenderTest, RenderersUnderACanvasSortWithTheCanvasesByOrder) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>()->backgroundColor = kBlack;
+    GameObject* card = MakeCanvas("Card", 50);
+    card->GetComponent<Canvas>()->SetWorldCamera(Camera::main());
+    MakeWidget<UiImage>(card, "Panel", {0, 0}, {800, 800})->color = kWhite;
+    GameObject* cover = MakeCanvas("Cover", 60);
+    cover->GetComponent<Canvas>()->SetWorldCamera(Camera::main());
+    MakeWidget<UiImage>(cover, "Strip", {0, 300}, {800, 100})->color = {0, 0, 1, 1};
+    // A red square of 1 world unit (100 canvas units here) placed in the card, scaled back to
+    // its world size as the cards do.
+    GameObject* holder = MakeRect(card, "Holder", {0, 0}, {200, 200});
+    GameObject* sprite = GameObject::Create("Sprite");
+    sprite->transform().SetParent(&holder->transform(), false);
+    sprite->transform().SetLocalScale({100, 100, 1});
+    auto* renderer = sprite->AddComponent<SpriteRenderer>();
+    renderer->color = {1, 0, 0, 1};
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        int order;
+        Vec2 at;  // where the square goes, from the card's centre
+        Color seen;
+    };
+    for (Case c : {Case{50, {0, 0}, red}, Case{53, {0, 0}, red}, Case{49, {0, 0}, kWhite},
+                   Case{59, {0, 300}, blue}, Case{61, {0, 300}, red}}) {
+        SCOPED_TRACE(c.order);
+        renderer->sortingOrder = c.order;
+        holder->GetComponent<RectTransform>()->SetAnchoredPosition(c.at);
+        Redraw();
+        EXPECT_TRUE(Near(At(c.at), c.seen));
+    }
+    // A mask above it holds it to the mask's rectangle.
+    renderer->sortingOrder = 55;
+    GameObject* window = MakeRect(card, "Window", {300, 0}, {40, 400});
+    window->AddComponent<RectMask2D>();
+    holder->transform().SetParent(&window->transform(), false);
+    holder->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
+    Redraw();
+    EXPECT_TRUE(Near(At({300, 0}), red));
+    EXPECT_TRUE(Near(At({265, 0}), kWhite));  // on the square, outside the mask
 }
 
 }  // namespace

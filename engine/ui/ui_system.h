@@ -1,7 +1,8 @@
 #pragma once
 // The UI's part of the frame: before Update it lays the canvases out and routes this frame's
 // touches as pointer events; after LateUpdate it lays them out again; and it draws every root
-// canvas over the world, in sorting order, through the render system's overlay.
+// canvas over the world, in sorting order, through the render system's overlay, with the world
+// renderers placed under the canvases sorted in among them.
 
 #include <memory>
 
@@ -45,6 +46,7 @@ private:
     TextureUploads uploads_;
     PointerRouter router_;
     long laidOutFrame_ = -1;
+    RenderSystem* renderer_ = nullptr;
 };
 
 }  // namespace bm

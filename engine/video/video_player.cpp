@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -50,6 +51,9 @@ void VideoPlayer::Prepare() {
 
 void VideoPlayer::Update() {
     if (opening_.valid()) World::Get().KeepTicking();
+    // A headless clock runs far ahead of the worker: it waits for the source, which a window
+    // would have seen open by now, so that what is captured shows the video.
+    if (opening_.valid() && Application::isHeadless()) opening_.wait_for(std::chrono::seconds(5));
     if (opening_.valid() &&
         opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         FinishPreparing();

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
 #include "engine/testing/engine_fixture.h"
 #include "engine/testing/test_video.h"
+#include "engine/testing/ui_builder.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/texture.h"
+#include "engine/ui/ui_image.h"
 #include "engine/video/video_player.h"
 
 namespace bm {
@@ -108,6 +116,62 @@ TEST_F(VideoPlayerTest, LoopsPausesAndSeeks) {
     EXPECT_TRUE(Reddish(*player->targetTexture));
     player->SetTime(99);
     EXPECT_DOUBLE_EQ(player->time(), 2);
+}
+
+// A screen-sized video of fine stripes: red by columns, green by rows, two pixels each.
+class StripesDecoder : public VideoDecoder {
+public:
+    bool Open(const std::string&) override { return true; }
+    Info info() const override { return {Screen::width(), Screen::height(), 30, 30}; }
+    bool ShowFrameAt(double, Texture& target) override {
+        if (shown_) return false;
+        shown_ = true;
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) target.SetPixel(x, y, Stripe(x, y));
+        return true;
+    }
+    void Seek(double) override {}
+    static Color Stripe(int x, int y) {
+        return {(x / 2) % 2 ? 1.f : 0.f, (y / 2) % 2 ? 1.f : 0.f, 0.25f, 1};
+    }
+
+private:
+    bool shown_ = false;
+};
+
+TEST_F(VideoPlayerTest, AFullScreenVideoIsDrawnWholeAsTheDecoderMadeIt) {
+    VideoPlayer::SetDecoderFactory([] { return std::make_unique<StripesDecoder>(); });
+    ASSERT_NE(EnableRendering(), nullptr);
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    // On a camera-bound canvas, stretched over the screen, as the video dialogs show it.
+    GameObject* canvas = testing::MakeCanvas("Canvas", 90);
+    canvas->GetComponent<Canvas>()->SetWorldCamera(Camera::main());
+    GameObject* screen = testing::MakeRect(canvas, "Video", {0, 0}, {0, 0});
+    auto* rect = screen->GetComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    auto* picture = screen->AddComponent<RawImage>();
+    VideoPlayer* player = MakePlayer("stripes");
+    player->targetTexture = Texture::Create(Screen::width(), Screen::height());
+    picture->texture = player->targetTexture;
+    player->Play();
+    WaitForPreparation();
+    ASSERT_EQ(prepared, 1);
+    Step();
+    auto frame = Capture();
+    VideoPlayer::SetDecoderFactory({});
+    ASSERT_TRUE(frame);
+    // Pixel by pixel: the two triangles of the picture meet along its diagonal without a seam
+    // and without one half shifted against the other.
+    long wrong = 0;
+    for (int y = 0; y < Screen::height(); ++y)
+        for (int x = 0; x < Screen::width(); ++x) {
+            Color want = player->targetTexture->GetPixel(x, y), got = frame->Pixel(x, y);
+            if (std::abs(want.r - got.r) > 0.25f || std::abs(want.g - got.g) > 0.25f) ++wrong;
+        }
+    EXPECT_LT(wrong, Screen::width() * Screen::height() / 1000) << "pixels unlike the video's";
 }
 
 TEST_F(VideoPlayerTest, SourcesThatCannotPlayReportAndStayUnprepared) {

@@ -75,6 +75,15 @@ protected:
     }
 
     void SetCoins(float coins) { GameRecord::SetCoinsVolume(coins); }
+    // Progress as the display number of the highest passed level; the next one is current.
+    static void PassUpTo(int display) {
+        for (int level = 0; level < 200; ++level)
+            if (GameRecord::GetDisplayLevel(level) == display) {
+                GameRecord::SetMaxPassedLevel(level);
+                GameRecord::SetCurrentLevel(level + 1);
+                return;
+            }
+    }
 
     // The stage home scene loaded and one frame on; its page, or null with the load's log.
     HomeControllerNew* OpenHome() {
