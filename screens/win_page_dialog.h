@@ -69,6 +69,7 @@ public:
     Weak<UiImage> coinImageInVideoBtn;
     Weak<Text> coinText;
     Weak<Text> reminderTextInVideoBtn;
+    Weak<Text> themeText;
     Weak<GameObject> limitMark;
     Weak<GameObject> discountImage;
     Weak<GameObject> smallImage;
@@ -195,6 +196,9 @@ private:
 
     void SetRewardBtnUI(int display);
     void SetVideoButtonUI(int display);
+    void SetButtonSprites(GiftType gift);
+    // The attention sweep and, for the box, the box's own animation: only where a video waits.
+    bool PlaysFlash() const;
     void UpdateVideoStat(bool isLoaded);
     // The gift's own dialog is shipped, so that the button leads somewhere.
     bool GiftCanBeHandedOut(GiftType gift) const;
@@ -213,6 +217,7 @@ private:
     GiftType mCurGiftType = GiftType::Coin_240;
     int displayLevel = 0;
     BallType mSelectBallType = BallType::Ball;
+    InkColorType mSelectInkColorType = InkColorType::Black;
     bool hasRewardButton = false;
     bool isRewardBtnFree = false;
     bool isClickVideoBtn = false;

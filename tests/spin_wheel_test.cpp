@@ -27,6 +27,7 @@
 #include "rewards/spin_prize_journal.h"
 #include "rewards/spin_reward_dialog.h"
 #include "rewards/spin_reward_item.h"
+#include "stage/stage_item_upgraded_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -315,6 +316,39 @@ TEST_F(SpinWheelTest, OneMoreSpinForAWatchedVideoAndNoThird) {
     }
     if (Wheel()) {
         EXPECT_FALSE(Shown(wheel->spinButton)) << "no third spin";
+    }
+}
+
+TEST_F(SpinWheelTest, ASpinAgainOfferCanBeLeftWithoutWatchingAVideo) {
+    for (int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        Begin(3);
+        Random::Seed(seed);
+        SpinRewardDialog* wheel =
+            Open(SpinRewardDialogContext(7, "winpage_reward", false, false, false));
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_FALSE(Shown(wheel->closeButton)) << "not while the wheel turns";
+        SpinRewardItemValue prize = wheel->ItemValues()[wheel->SpinTargetIndex()];
+        RunUntilStopped(wheel);
+        StepsFor(1);
+        // A boost's reward card comes first; its claim button leads back to the wheel.
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* card = dynamic_cast<StageItemUpgradedDialog*>(d)) card->OnButtonClicked();
+        Steps(1);
+        ASSERT_TRUE(Shown(wheel->spinButton)) << "spin again is offered";
+        EXPECT_FALSE(wheel->spinButton->interactable) << "no video has loaded";
+        ASSERT_TRUE(Shown(wheel->closeButton)) << "and a way out beside it";
+        wheel->closeButton->onClick.Invoke();
+        StepsFor(3);
+        EXPECT_EQ(Wheel(), nullptr);
+        EXPECT_EQ(Time::timeScale(), 1);
+        if (IsCoinPack(prize.itemType)) {
+            EXPECT_EQ(Coins(), prize.itemValue) << "the prize is kept";
+        }
+        Dialog::ClearAllDialogs();
+        Steps(1);
+        CPlayerPrefs::DeleteAll();
+        CPlayerPrefs::Save();
     }
 }
 
