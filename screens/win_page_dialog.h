@@ -162,6 +162,7 @@ public:
 
     GiftType CurGiftType() const { return mCurGiftType; }
     BallType SelectBallType() const { return mSelectBallType; }
+    InkColorType SelectInkColorType() const { return mSelectInkColorType; }
     bool IsRewardBtnFree() const { return isRewardBtnFree; }
     bool HasRewardButton() const { return hasRewardButton; }
 

@@ -276,6 +276,8 @@ void WinPageDialog::SetVideoButtonUI(int display) {
             }
             SetShown(luckySpinContainer, false);
             SetShown(videoImage, false);
+            // The entry lies over the button; the taller coin icon would show above it.
+            SetShown(coinImageInVideoBtn, false);
             SetShown(scratcherEntry, true);
             break;
         case GiftType::Ball:
