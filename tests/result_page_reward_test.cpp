@@ -23,6 +23,7 @@
 #include "rewards/gift_remind_dialog.h"
 #include "rewards/spin_reward_dialog.h"
 #include "screens/win_page_dialog.h"
+#include "tests/ad_bridge.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -132,9 +133,7 @@ TEST_F(ResultPageRewardTest, TheFreeGuideSpinOpensTheWheelOnTwoHundredWithoutAVi
 TEST_F(ResultPageRewardTest, AWatchedCoinVideoPays240AndFadesTheButtonOut) {
     StartAndroidSide(android::Mode::Desktop);
     StartGame();
-    GameObject* bridge = GameObject::Create("AndroidAdBridge");
-    bridge->AddComponent<AndroidAdBridge>();
-    World::Get().DontDestroyOnLoad(bridge);
+    EnsureAdBridge();
     AppHintRewardAd::Double().LoadAd();
     WinPageDialog* page = OpenPage(9);
     ASSERT_NE(page, nullptr);
@@ -235,11 +234,7 @@ TEST_F(ResultPageRewardTest, TheButtonsSpritesAndItsAttentionSweepOnceTheVideoIs
         SCOPED_TRACE(WinPageDialog::GetLogTag(c.gift));
         StartAndroidSide(android::Mode::Desktop);
         StartGame();
-        if (!GameObject::Find("AndroidAdBridge")) {
-            GameObject* bridge = GameObject::Create("AndroidAdBridge");
-            bridge->AddComponent<AndroidAdBridge>();
-            World::Get().DontDestroyOnLoad(bridge);
-        }
+        EnsureAdBridge();
         WinPageDialog* page = OpenPage(9, true, c.gift);
         ASSERT_NE(page, nullptr);
         ASSERT_EQ(page->CurGiftType(), c.gift);

@@ -25,6 +25,7 @@
 #include "rewards/scratcher_card_item.h"
 #include "rewards/scratcher_dialog.h"
 #include "screens/win_page_dialog.h"
+#include "stage/stage_item_upgraded_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -86,7 +87,17 @@ TEST_F(ScratchCardsTest, ACardOpensOnceMostOfItsCentreIsClearAndPaysOnce) {
         EXPECT_EQ(Coins(), lucky->RewardCoin());
     }
     if (gift == GiftType::Boost1 || gift == GiftType::Boost2) {
-        EXPECT_EQ(CPlayerPrefs::GetFreeBoostTimes(), boosts + (gift == GiftType::Boost1 ? 1 : 2));
+        int won = gift == GiftType::Boost1 ? 1 : 2;
+        EXPECT_EQ(CPlayerPrefs::GetFreeBoostTimes(), boosts + won);
+        // The boosts' reward card comes over the cards; its claim button only closes it.
+        StageItemUpgradedDialog* card = nullptr;
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* found = dynamic_cast<StageItemUpgradedDialog*>(d)) card = found;
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->descText->text, "Boost X" + std::to_string(won));
+        EXPECT_EQ(card->buttonText->text, "CLAIM");
+        card->OnButtonClicked();
+        Steps(2);
     }
     int paid = Coins();
     Rub(c.x, c.y, 0, 2);

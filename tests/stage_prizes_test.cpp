@@ -27,6 +27,7 @@
 #include "stage/stage_item_upgraded_dialog.h"
 #include "stage/stick_upgrade_manager.h"
 #include "stage/stickman_showcase_dialog.h"
+#include "tests/ad_bridge.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -62,11 +63,7 @@ protected:
     WinPageDialog* WinFirstPass(int display) {
         StartAndroidSide(android::Mode::Desktop);
         StartGame();
-        if (!GameObject::Find("AndroidAdBridge")) {
-            GameObject* bridge = GameObject::Create("AndroidAdBridge");
-            bridge->AddComponent<AndroidAdBridge>();
-            World::Get().DontDestroyOnLoad(bridge);
-        }
+        EnsureAdBridge();
         CPlayerPrefs::SetFirstTimePlay(false);
         int order = display + GameRecord::TutorialLevelCount();
         GameRecord::SetMaxPassedLevel(order - 1);
