@@ -65,6 +65,13 @@ protected:
         for (int i = 0; i < 60 * 15 && wheel->IsSpinning(); ++i) Steps(1);
         ASSERT_FALSE(wheel->IsSpinning());
     }
+    // A boost's reward card comes before the wheel's follow-up; its claim button leads back
+    // to the wheel.
+    void ClaimAnyRewardCard() {
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* card = dynamic_cast<StageItemUpgradedDialog*>(d)) card->OnButtonClicked();
+        Steps(1);
+    }
     static int Coins() { return static_cast<int>(GameRecord::CoinsVolume()); }
     static bool Shown(const Weak<Button>& b) { return b && b->gameObject()->activeSelf(); }
     std::string PrefsOnDisk() {
@@ -289,6 +296,7 @@ TEST_F(SpinWheelTest, OneMoreSpinForAWatchedVideoAndNoThird) {
     SpinRewardItemValue firstPrize = wheel->ItemValues()[first];
     RunUntilStopped(wheel);
     StepsFor(1);
+    ClaimAnyRewardCard();
     ASSERT_TRUE(Shown(wheel->spinButton)) << "spin again is offered";
     EXPECT_FALSE(Shown(wheel->spinOK));
     StepsFor(1);
@@ -331,10 +339,7 @@ TEST_F(SpinWheelTest, ASpinAgainOfferCanBeLeftWithoutWatchingAVideo) {
         SpinRewardItemValue prize = wheel->ItemValues()[wheel->SpinTargetIndex()];
         RunUntilStopped(wheel);
         StepsFor(1);
-        // A boost's reward card comes first; its claim button leads back to the wheel.
-        for (Dialog* d : Dialog::StackEntries())
-            if (auto* card = dynamic_cast<StageItemUpgradedDialog*>(d)) card->OnButtonClicked();
-        Steps(1);
+        ClaimAnyRewardCard();
         ASSERT_TRUE(Shown(wheel->spinButton)) << "spin again is offered";
         EXPECT_FALSE(wheel->spinButton->interactable) << "no video has loaded";
         ASSERT_TRUE(Shown(wheel->closeButton)) << "and a way out beside it";
