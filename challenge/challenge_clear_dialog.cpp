@@ -38,10 +38,11 @@ void ChallengeClearDialog::Show() {
             ChallengeId(), chapter)));
 }
 
-void ChallengeClearDialog::Revive() {
+void ChallengeClearDialog::Revive(bool byVideo) {
     GameRecord::ChangeRemainingCount(ChallengeId(), kReviveTries);
     Close();
     Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_RESTART_GAME);
+    if (byVideo) Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_CHALLENGE_REVIVE);
 }
 
 void ChallengeClearDialog::OnBackClicked() {

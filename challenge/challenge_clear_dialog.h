@@ -22,7 +22,7 @@ public:
 
 protected:
     int ChallengeId() const override { return dialogContext ? dialogContext->ChallengeId : 0; }
-    void Revive() override;
+    void Revive(bool byVideo) override;
 };
 
 }  // namespace bm

@@ -169,7 +169,7 @@ void ChallengeContinueDialog::OnVideonButtonClick() {
     SoundHelper::PlaySound("Button");
     VideoController::Instance().TryLookVideo(Placement());
     isCancled = true;
-    PlatformUtils::ReportRealTimeEvent("click_video_btn", "", "");
+    PlatformUtils::ReportRealTimeEvent(Tag, "click_video_btn", "");
     PlatformUtils::ReportEvent(Tag, "ad_click", "1");
 }
 

@@ -151,11 +151,11 @@ void ChallengeReviveDialog<T>::OnVideoButtonClick() {
     } else {
         VideoController::Instance().TryLookVideo(Placement());
     }
-    PlatformUtils::ReportRealTimeEvent("click_video_btn", "", "");
+    PlatformUtils::ReportRealTimeEvent(Tag, "click_video_btn", "");
     PlatformUtils::ReportEvent(Tag, "ad_click", "1");
     PlatformUtils::ReportEvent(Tag, "yes", free ? "1" : "0");
     UserBehaviorUtil::TrackUserBehavior("cl_continue", "yes", true);
-    if (free) Revive();
+    if (free) Revive(false);
 }
 
 template <class T>
@@ -199,7 +199,7 @@ void ChallengeReviveDialog<T>::OnVideoClosed(const AppEvent<>&) {
         // Counted only now: a video that fails or is skipped spends none of the revives.
         if (ChallengeInfos* c = ChallengeInfos::Instance()) c->RecordContinueCount();
         ReportUseVideo();
-        Revive();
+        Revive(true);
         return;
     }
     if (watchVideoBtn) watchVideoBtn->interactable = false;

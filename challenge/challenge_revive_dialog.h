@@ -84,7 +84,8 @@ protected:
     // The challenge whose tries a revive adds to.
     virtual int ChallengeId() const = 0;
     // Adds the tries, closes and tells the level or the run to go on.
-    virtual void Revive() = 0;
+    // byVideo: the revive a watched video earned, not the free first one.
+    virtual void Revive(bool byVideo) = 0;
     virtual AppHintRewardAd& Placement() const;
 
     // The common start of Show: the free revive, the video state, the slide-in, the buttons'

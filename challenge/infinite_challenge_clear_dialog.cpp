@@ -59,7 +59,7 @@ void InfiniteChallengeClearDialog::Update() {
     Tweens::Scale(t, 1, 0.3f)->SetUnscaledTime().SetLink(noBtn->gameObject());
 }
 
-void InfiniteChallengeClearDialog::Revive() {
+void InfiniteChallengeClearDialog::Revive(bool) {
     GameRecord::ChangeRemainingCount(ChallengeId(), 1);
     Close();
     Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_CHALLENGE_REVIVE);

@@ -30,7 +30,7 @@ public:
 
 protected:
     int ChallengeId() const override { return dialogContext ? dialogContext->ChallengeId : 0; }
-    void Revive() override;
+    void Revive(bool byVideo) override;
 
 private:
     bool isCounting = false;

@@ -1,12 +1,16 @@
 #include "rewards/scratcher_card_item.h"
 
+#include "data/ball_manager.h"
 #include "data/c_player_prefs.h"
+#include "data/ink_color_manager.h"
 #include "data/user_strategy.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/template/field_reader.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "framework/dialogs/dialog_util.h"
 #include "framework/effects/add_coins_animation.h"
 #include "framework/events/event_name.h"
 #include "framework/helpers/shown.h"
@@ -14,8 +18,11 @@
 #include "platform/analytics_helper.h"
 #include "platform/app_hint_reward_ad.h"
 #include "platform/platform_utils.h"
+#include "rewards/bottle_shop_item.h"
 #include "rewards/eraser_texure.h"
+#include "rewards/gift_remind_dialog_context.h"
 #include "rewards/rare_stickman_awards.h"
+#include "rewards/stage_prize_cards.h"
 
 namespace bm {
 namespace {
@@ -43,11 +50,24 @@ bool CoinRange(GiftType gift, int& low, int& high) {
     }
 }
 
+bool IsBallGift(GiftType gift) {
+    return gift == GiftType::Ball || gift == GiftType::Ball_RandomCoin;
+}
+
+bool IsInkGift(GiftType gift) {
+    return gift == GiftType::InkColor || gift == GiftType::Ink_RandomCoin;
+}
+
+bool HasExtraCoins(GiftType gift) {
+    return gift == GiftType::Ball_RandomCoin || gift == GiftType::Ink_RandomCoin;
+}
+
 }  // namespace
 
 void ScratcherCardItem::Fields(FieldReader& f) {
     f("CostCoin", CostCoin)("rewardContainer", rewardContainer)("rewardCoinText", rewardCoinText);
     f("noRewardText", noRewardText)("image", image)("videoMaskImg", videoMaskImg);
+    f("randomCoinText", randomCoinText)("randomCoinImage", randomCoinImage)("addImage", addImage);
     f("oneRocketImg", oneRocketImg)("twoRocketImage", twoRocketImage)("numImage", numImage);
     f("boostNumText", boostNumText)("eraser", eraser);
 }
@@ -74,12 +94,27 @@ void ScratcherCardItem::SetCardInfo(GiftType gift, bool needsVideo) {
     SetShown(noRewardText, false);
     SetShown(rewardContainer, true);
     SetShown(numImage, false);
+    SetShown(randomCoinImage, false);
+    SetShown(randomCoinText, false);
+    SetShown(addImage, false);
     int low = 0, high = 0;
     if (CoinRange(gift, low, high)) {
         rewardCoin = Random::Range(low, high);
         if (image) image->sprite = "Images/ic_coins_p4";
         SetShown(rewardCoinText, true);
         if (rewardCoinText) rewardCoinText->text = "+" + std::to_string(rewardCoin);
+    } else if (IsBallGift(gift) || IsInkGift(gift)) {
+        SetShown(rewardCoinText, false);
+        std::string sprite;
+        if (IsBallGift(gift)) {
+            ballType = BallManager::Instance().GetRandomBallType();
+            sprite = BallManager::GetBallSprite(ballType);
+        } else {
+            colorType = InkColorManager::Instance().GetRandomInkColorType();
+            sprite = BottleShopItem::GetBottleSprite(colorType);
+        }
+        if (image) image->sprite = sprite;
+        if (HasExtraCoins(gift)) ShowExtraCoins();
     } else if (gift == GiftType::Boost1 || gift == GiftType::Boost2) {
         SetShown(rewardCoinText, false);
         if (image) {
@@ -107,8 +142,29 @@ void ScratcherCardItem::SetCardInfo(GiftType gift, bool needsVideo) {
     } else {
         ShowNoReward();
     }
-    if (needsVideo) ListenToVideos(true);
+    if (needsVideo) {
+        ListenToVideos(true);
+        // Nobody else asks for this placement's video before its button is pressed.
+        AppHintRewardAd& ad = AppHintRewardAd::Double();
+        if (!ad.IsLoaded()) ad.LoadAd();
+    }
     if (eraser) eraser->SetLocked(Masked());
+}
+
+void ScratcherCardItem::ShowExtraCoins() {
+    if (!image || !randomCoinImage || !addImage) return;
+    auto moveX = [](Transform& t, float x) {
+        if (auto* rect = t.gameObject()->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+    };
+    moveX(image->transform(), -100);
+    moveX(randomCoinImage->transform(), 100);
+    SetShown(randomCoinImage, true);
+    SetShown(addImage, true);
+    rewardCoin = Random::Range(100, 200);
+    SetShown(randomCoinText, true);
+    if (randomCoinText) randomCoinText->text = "+" + std::to_string(rewardCoin);
+    randomCoinImage->sprite = "Images/ic_coins_p4";
 }
 
 void ScratcherCardItem::ListenToVideos(bool on) {
@@ -158,17 +214,56 @@ void ScratcherCardItem::OnVideoClosed(const AppEvent<>&) {
 void ScratcherCardItem::OnGetReward(const AppEvent<int>& e) {
     if (e.data() != CostCoin || handedOut) return;
     handedOut = true;
+    HandOutPrize();
+}
+
+void ScratcherCardItem::HandOutPrize() {
     int low = 0, high = 0;
     if (CoinRange(mCurGiftType, low, high)) {
         Vec3 from = image ? image->transform().position() : Vec3{0, 0, 0};
         AddCoinsAnimation::AddCoins(rewardCoin, from, true);
+    } else if (IsBallGift(mCurGiftType) || IsInkGift(mCurGiftType)) {
+        HandOutGift();
     } else if (mCurGiftType == GiftType::Boost1 || mCurGiftType == GiftType::Boost2) {
-        // The reward card comes with the stage's upgrade dialogs; the boosts count at once.
-        CPlayerPrefs::AddFreeBoostTimes(mCurGiftType == GiftType::Boost1 ? 1 : 2);
+        HandOutBoosts();
     } else if (mCurGiftType == GiftType::Stickman && stickman) {
-        if (auto item = RareStickmanAwards::Award(false))
-            if (RareStickmanAwards::Unlock) RareStickmanAwards::Unlock(*item);
+        HandOutStickman();
     }
+}
+
+void ScratcherCardItem::HandOutGift() {
+    // Extra coins are only paid where the card showed them.
+    if (HasExtraCoins(mCurGiftType) && rewardCoin > 0) {
+        Vec3 from = randomCoinImage ? randomCoinImage->transform().position() : Vec3{0, 0, 0};
+        AddCoinsAnimation::AddCoins(rewardCoin, from, true);
+    }
+    if (mCurGiftType != GiftType::InkColor) Reg::Get().isShowShopEntryInGamePage = true;
+    if (IsBallGift(mCurGiftType))
+        BallManager::Instance().SelectBall(ballType, true);
+    else
+        InkColorManager::Instance().SelectGiftColor(colorType);
+    if (DialogUtil::IsAvailable("GiftRemindDialog"))
+        DialogUtil::ShowDialogWithContext("GiftRemindDialog",
+                                          GiftRemindDialogContext(mCurGiftType, false, ""));
+}
+
+void ScratcherCardItem::HandOutBoosts() {
+    int boosts = mCurGiftType == GiftType::Boost1 ? 1 : 2;
+    CPlayerPrefs::AddFreeBoostTimes(boosts);
+    StagePrizeCards::ShowBoostCard(boosts, boosts == 1 ? oneRocketImg : twoRocketImage, false,
+                                   [] {});
+}
+
+void ScratcherCardItem::HandOutStickman() {
+    std::shared_ptr<StickUpgradeItem> item = RareStickmanAwards::Award(false);
+    if (!item) return;
+    std::string sprite = RareStickmanAwards::Sprite ? RareStickmanAwards::Sprite(*item) : "";
+    if (RareStickmanAwards::Unlock) RareStickmanAwards::Unlock(*item);
+    CPlayerPrefs::Save();
+    StagePrizeCards::ShowRareStickmanCard(sprite, [item] {
+        StagePrizeCards::GoHomeToShowcase(item);
+        Reg::Get().EventDispatcher.DispatchEvent(EventName::EVENT_CLOSE_DIALOG);
+    });
 }
 
 void ScratcherCardItem::OnDestroy() {

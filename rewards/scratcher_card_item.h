@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/cosmetic_types.h"
 #include "data/gift_type.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -24,6 +25,9 @@ public:
     Weak<Text> rewardCoinText;
     Weak<GameObject> noRewardText;
     Weak<UiImage> image;
+    Weak<Text> randomCoinText;
+    Weak<UiImage> randomCoinImage;
+    Weak<GameObject> addImage;  // the plus sign between the prize and the extra coins
     Weak<GameObject> videoMaskImg;
     std::string oneRocketImg;
     std::string twoRocketImage;
@@ -44,14 +48,23 @@ public:
 
     GiftType CurGiftType() const { return mCurGiftType; }
     int RewardCoin() const { return rewardCoin; }
+    BallType GiftBall() const { return ballType; }
+    InkColorType GiftColor() const { return colorType; }
     bool HandedOut() const { return handedOut; }
     bool Masked() const;
 
 private:
     void ListenToVideos(bool on);
     void ShowNoReward();
+    void ShowExtraCoins();
+    void HandOutPrize();
+    void HandOutGift();
+    void HandOutStickman();
+    void HandOutBoosts();
 
     GiftType mCurGiftType = GiftType::None;
+    BallType ballType = BallType::Ball;
+    InkColorType colorType = InkColorType::Black;
     int rewardCoin = 0;
     bool isRewarded = false;
     bool handedOut = false;

@@ -29,6 +29,7 @@
 #include "rewards/spin_prize_journal.h"
 #include "rewards/spin_prize_table.h"
 #include "rewards/spin_reward_item.h"
+#include "rewards/stage_prize_cards.h"
 
 namespace bm {
 namespace {
@@ -57,6 +58,7 @@ VideoEvents EventsFor(int viewId) {
 
 void SpinRewardDialog::Fields(FieldReader& f) {
     f("dialogContainer", dialogContainer)("spinButton", spinButton)("spinOK", spinOK);
+    f("closeButton", closeButton);
     f("loadingImage", loadingImage)("videoIconImage", videoIconImage);
     f("gridContainer", gridContainer)("itemPrefab", itemPrefab);
 }
@@ -92,6 +94,7 @@ void SpinRewardDialog::Show() {
     }
     SetShown(spinButton, false);
     SetShown(spinOK, false);
+    SetShown(closeButton, false);
     if (dialogContext->PopupWithAnimation && dialogContainer) {
         popIn = PopIn(dialogContainer->transform());
     }
@@ -119,6 +122,7 @@ void SpinRewardDialog::ListenToVideos(bool on) {
 
 void SpinRewardDialog::Spin() {
     SetShown(spinButton, false);
+    SetShown(closeButton, false);
     std::optional<SpinRewardItemType> forced;
     if (dialogContext->IsGuideSpin)
         forced = SpinRewardItemType::CoinPackMedium;
@@ -211,24 +215,47 @@ void SpinRewardDialog::BoostReward(SpinRewardItem* cell, bool showGuide, bool ca
         CPlayerPrefs::SetBool(PrefKeys::IsShowBoostRewardGuide, true);
         CPlayerPrefs::Save();
     }
-    (void)cell;
-    // The reward card and its "USE NOW" button come with the stage's upgrade dialogs; until then
-    // the wheel itself ends the hand-out.
-    AfterGetReward(canSpinAgain, !canSpinAgain);
+    Weak<SpinRewardDialog> self(this);
+    auto onButton = [self, showGuide, canSpinAgain] {
+        if (showGuide) StagePrizeCards::GoHomeToBoostGuide();
+        if (self) self->AfterGetReward(showGuide ? false : canSpinAgain, false);
+    };
+    auto onBack = [self, canSpinAgain] {
+        if (self) self->AfterGetReward(canSpinAgain, !canSpinAgain);
+    };
+    int boosts = won.itemType == SpinRewardItemType::Booster1 ? 1 : 2;
+    if (!StagePrizeCards::ShowBoostCard(boosts, cell ? cell->GetIconSprite() : "", showGuide,
+                                        onButton, onBack))
+        onBack();
 }
 
 void SpinRewardDialog::StickmanReward(bool canSpinAgain) {
     SpinPrizeJournal::ClearWithNextSave();
-    if (auto item = RareStickmanAwards::Award(false))
-        if (RareStickmanAwards::Unlock) RareStickmanAwards::Unlock(*item);
+    std::shared_ptr<StickUpgradeItem> item = RareStickmanAwards::Award(false);
+    if (!item) {
+        CPlayerPrefs::Save();
+        // Nothing is left to press otherwise: the player closes the wheel with OK.
+        AfterGetReward(canSpinAgain, !canSpinAgain);
+        return;
+    }
+    std::string sprite = RareStickmanAwards::Sprite ? RareStickmanAwards::Sprite(*item) : "";
+    if (RareStickmanAwards::Unlock) RareStickmanAwards::Unlock(*item);
     CPlayerPrefs::Save();
-    // Nothing is left to press otherwise: the player closes the wheel with OK.
-    AfterGetReward(canSpinAgain, !canSpinAgain);
+    Weak<SpinRewardDialog> self(this);
+    auto onButton = [self, item, canSpinAgain] {
+        StagePrizeCards::GoHomeToShowcase(item);
+        if (self) self->AfterGetReward(canSpinAgain, false);
+    };
+    auto onBack = [self, canSpinAgain] {
+        if (self) self->AfterGetReward(canSpinAgain, !canSpinAgain);
+    };
+    if (!StagePrizeCards::ShowRareStickmanCard(sprite, onButton, onBack)) onBack();
 }
 
 void SpinRewardDialog::AfterGetReward(bool canSpinAgain, bool showOK) {
     if (canSpinAgain) {
         SetShown(spinButton, true);
+        SetShown(closeButton, true);
         bool ready = Placement().IsLoadedWhenShow();
         if (spinButton) spinButton->SetInteractable(ready);
         SetShown(loadingImage, !ready);

@@ -31,6 +31,8 @@ public:
     Weak<RectTransform> dialogContainer;
     Weak<Button> spinButton;
     Weak<Button> spinOK;
+    // Beside the spin again: the player need not watch a video to leave.
+    Weak<Button> closeButton;
     Weak<GameObject> loadingImage;
     Weak<GameObject> videoIconImage;
     Weak<RectTransform> gridContainer;

@@ -70,6 +70,7 @@ void SpinRewardItem::SetItemValue(const SpinRewardItemValue& value) {
                     if (id >= 1 && id <= static_cast<int>(rareStickman.size())) index = id - 1;
                 }
             itemImage2->sprite = rareStickman[index];
+            itemImage2->SetNativeSize();
             SetShown(itemImage2, true);
         }
     } else if (type == T::DoubleCoins) {

@@ -105,6 +105,7 @@ void NewMoreSolutionDialog::BeforeHandOver() {
 
 void NewMoreSolutionDialog::OnVideoButtonClicked() {
     if (ShowHintVideo()) {
+        videoShown_ = true;
         if (Style() == 0) {
             isCancled = true;
             if (countDownImage) countDownImage->SetFillAmount(0);
@@ -126,18 +127,15 @@ void NewMoreSolutionDialog::OnUseCoinButtonClicked() {
         ContinueToResultPage(true);
         return;
     }
-    bool wasRunning = !isCancled;
+    bool wasStopped = isCancled;
     isCancled = true;
-    if (DialogUtil::ShowDialog("ShopDialog"))
-        stoppedForShop_ = stoppedForShop_ || wasRunning;
-    else
-        isCancled = !wasRunning;  // no shop to wait for
+    if (!DialogUtil::ShowDialog("ShopDialog")) isCancled = wasStopped;  // no shop to wait for
 }
 
 void NewMoreSolutionDialog::OnShopDialogClosed(const AppEvent<>&) {
-    // Only the shop this dialog opened over a running countdown starts it again.
-    if (!stoppedForShop_) return;
-    stoppedForShop_ = false;
+    // A watched video decides how the page ends: a countdown running out under it would end
+    // the page first and cost the player the community view the video earned.
+    if (videoShown_) return;
     isCancled = false;
     if (countDownTime < MaxCountDownTime) countDownTime = MaxCountDownTime;
 }

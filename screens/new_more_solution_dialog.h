@@ -42,7 +42,7 @@ private:
     float countDownTime = MaxCountDownTime;
     bool isCancled = false;
     // The countdown was running when this dialog sent the player to the coin shop.
-    bool stoppedForShop_ = false;
+    bool videoShown_ = false;
     bool listeningToShop_ = false;
     std::shared_ptr<Sequence> sequence;  // the video button's pulse
 };

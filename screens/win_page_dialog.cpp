@@ -9,6 +9,7 @@
 #include "data/user_behavior_util.h"
 #include "data/user_behaviour.h"
 #include "data/user_strategy.h"
+#include "engine/animator/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -72,6 +73,7 @@ void WinPageDialog::Fields(FieldReader& f) {
                                                                 watchVideoLoading);
     f("coinImageInVideoBtn", coinImageInVideoBtn)("coinText", coinText);
     f("reminderTextInVideoBtn", reminderTextInVideoBtn)("limitMark", limitMark);
+    f("themeText", themeText);
     f("discountImage", discountImage)("smallImage", smallImage)("flashShadow", flashShadow);
     f("scratcherEntry", scratcherEntry)("scratcherEntryVideoImage", scratcherEntryVideoImage);
     f("scratchVideoImage", scratchVideoImage)("scratchVideoLoading", scratchVideoLoading);
@@ -247,12 +249,51 @@ void WinPageDialog::ShowSuperBundleEntry() {
     PlatformUtils::ReportRealTimeEvent("super_bundle", "win_button", "show");
 }
 
+bool WinPageDialog::PlaysFlash() const {
+    return mCurGiftType != GiftType::Skin && mCurGiftType != GiftType::ScratchCard;
+}
+
 void WinPageDialog::PlayVideoButtonAnim(Button& button) {
     StopVideoButtonAnim();
     Transform& t = button.gameObject()->transform();
     t.SetLocalScale({1, 1, 1});
-    videoBtnAnim = AttentionPulse(t, 2);
+    videoBtnAnim = Sequence::Create();
+    videoBtnAnim->AppendInterval(2);
+    if (Placement().IsLoadedWhenShow() && PlaysFlash()) {
+        if (flashShadow) {
+            Transform& shadow = flashShadow->transform();
+            shadow.SetLocalPosition(
+                {startFlashShadowX, shadow.localPosition().y, shadow.localPosition().z});
+            flashShadow->gameObject()->SetActive(true);
+            videoBtnAnim->Append(Tweens::LocalMoveX(shadow, -startFlashShadowX, 0.6f));
+        }
+        if (mCurGiftType == GiftType::SpinReward_Box && coinImageInVideoBtn) {
+            Weak<UiImage> box = coinImageInVideoBtn;
+            videoBtnAnim->AppendCallback([box] {
+                if (!box) return;
+                if (auto* animator = box->gameObject()->GetComponent<Animator>())
+                    animator->Play("Open");
+            });
+        }
+        videoBtnAnim->AppendInterval(0.4f);
+    }
+    for (int k = 0; k < 2; ++k) {
+        videoBtnAnim->Append(Tweens::Scale(t, 1.1f, 0.2f));
+        videoBtnAnim->Append(Tweens::Scale(t, 1.0f, 0.2f));
+        videoBtnAnim->AppendInterval(0.1f);
+    }
+    videoBtnAnim->SetLoops(-1);
     videoBtnAnim->SetLink(button.gameObject());
+    if (videoImageParticle && PlaysFlash()) {
+        videoImageParticle->gameObject()->SetActive(true);
+        Weak<ParticleSystem> particle = videoImageParticle;
+        Timer::Schedule(
+            2,
+            [particle] {
+                if (particle) particle->Play();
+            },
+            this);
+    }
 }
 
 void WinPageDialog::StopVideoButtonAnim() {

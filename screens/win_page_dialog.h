@@ -69,6 +69,7 @@ public:
     Weak<UiImage> coinImageInVideoBtn;
     Weak<Text> coinText;
     Weak<Text> reminderTextInVideoBtn;
+    Weak<Text> themeText;
     Weak<GameObject> limitMark;
     Weak<GameObject> discountImage;
     Weak<GameObject> smallImage;
@@ -163,6 +164,7 @@ public:
 
     GiftType CurGiftType() const { return mCurGiftType; }
     BallType SelectBallType() const { return mSelectBallType; }
+    InkColorType SelectInkColorType() const { return mSelectInkColorType; }
     bool IsRewardBtnFree() const { return isRewardBtnFree; }
     bool HasRewardButton() const { return hasRewardButton; }
 
@@ -197,6 +199,9 @@ private:
 
     void SetRewardBtnUI(int display);
     void SetVideoButtonUI(int display);
+    void SetButtonSprites(GiftType gift);
+    // The attention sweep and, for the box, the box's own animation: only where a video waits.
+    bool PlaysFlash() const;
     void UpdateVideoStat(bool isLoaded);
     // The gift's own dialog is shipped, so that the button leads somewhere.
     bool GiftCanBeHandedOut(GiftType gift) const;
@@ -215,6 +220,7 @@ private:
     GiftType mCurGiftType = GiftType::Coin_240;
     int displayLevel = 0;
     BallType mSelectBallType = BallType::Ball;
+    InkColorType mSelectInkColorType = InkColorType::Black;
     bool hasRewardButton = false;
     bool isRewardBtnFree = false;
     bool isClickVideoBtn = false;

@@ -1,11 +1,14 @@
 // The result page's reward button: which gift it offers, its video and free states, and what
 // each gift hands out.
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "data/ball_manager.h"
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
 #include "data/gift_manager.h"
+#include "data/ink_color_manager.h"
 #include "data/user_behavior_util.h"
 #include "data/user_behaviour.h"
 #include "data/user_strategy.h"
@@ -16,6 +19,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
@@ -33,6 +37,7 @@
 #include "platform/float_video_ad.h"
 #include "platform/platform_utils.h"
 #include "platform/video_controller.h"
+#include "rewards/bottle_shop_item.h"
 #include "rewards/button_press_observers.h"
 #include "rewards/gift_remind_dialog_context.h"
 #include "rewards/lucky_spin_button.h"
@@ -44,6 +49,23 @@
 
 namespace bm {
 namespace {
+
+// Moves a part of the button, and sizes it when a size is given (its own fitting then gives way).
+void Place(Component* part, Vec2 at, std::optional<Vec2> size) {
+    if (!part) return;
+    auto* rect = part->gameObject()->GetComponent<RectTransform>();
+    if (!rect) return;
+    rect->SetAnchoredPosition(at);
+    if (!size) return;
+    if (auto* fitter = part->gameObject()->GetComponent<ContentSizeFitter>())
+        fitter->SetEnabled(false);
+    rect->SetSizeDelta(*size);
+}
+
+void Place(GameObject* part, Vec2 at, std::optional<Vec2> size) {
+    if (part)
+        if (auto* rect = part->GetComponent<RectTransform>()) Place(rect, at, size);
+}
 
 template <class C>
 bool Shown(const Weak<C>& part) {
@@ -254,6 +276,8 @@ void WinPageDialog::SetVideoButtonUI(int display) {
             }
             SetShown(luckySpinContainer, false);
             SetShown(videoImage, false);
+            // The entry lies over the button; the taller coin icon would show above it.
+            SetShown(coinImageInVideoBtn, false);
             SetShown(scratcherEntry, true);
             break;
         case GiftType::Ball:
@@ -265,6 +289,39 @@ void WinPageDialog::SetVideoButtonUI(int display) {
             else
                 mSelectBallType = BallManager::Instance().GetRandomBallType();
             break;
+        case GiftType::Skin:
+            reminder(LocalizedText::UpperText("capital_try"));
+            if (reminderTextInVideoBtn) {
+                reminderTextInVideoBtn->fontSize = 42;
+                Place(reminderTextInVideoBtn.Get(), {277, -131}, Vec2{164, 83});
+            }
+            SetShown(coinImageInVideoBtn, false);
+            SetShown(coinText, false);
+            SetShown(luckySpinContainer, false);
+            SetShown(scratcherEntry, false);
+            if (themeText) {
+                themeText->gameObject()->SetActive(true);
+                themeText->fontSize = 42;
+                Place(themeText.Get(), {-162, 264}, std::nullopt);
+            }
+            if (watchVideoBtn)
+                if (auto* observer =
+                        watchVideoBtn->gameObject()->GetComponent<VideoButtonObserver>())
+                    observer->SetGiftType(GiftType::Skin);
+            Place(videoImage.Get(), {-12, -2}, Vec2{63, 48});
+            Place(watchVideoLoading.Get(), {-32, 0}, std::nullopt);
+            break;
+        case GiftType::InkColor:
+            reminder(LocalizedText::UpperText("capital_try"));
+            mSelectInkColorType = InkColorManager::Instance().GetRandomInkColorType();
+            if (coinImageInVideoBtn) {
+                coinImageInVideoBtn->gameObject()->SetActive(true);
+                coinImageInVideoBtn->sprite = BottleShopItem::GetBottleSprite(mSelectInkColorType);
+            }
+            SetShown(coinText, false);
+            SetShown(luckySpinContainer, false);
+            SetShown(scratcherEntry, false);
+            break;
         default:
             SetShown(luckySpinContainer, false);
             SetShown(scratcherEntry, false);
@@ -274,11 +331,22 @@ void WinPageDialog::SetVideoButtonUI(int display) {
     if (watchVideoBtn)
         if (auto* press = watchVideoBtn->gameObject()->GetComponent<VideoButtonObserver>())
             press->SetGiftType(mCurGiftType);
-    if (watchVideoBtn)
-        if (auto* image = watchVideoBtn->gameObject()->GetComponent<UiImage>())
-            image->sprite = "Images/ic_win_video_btn";
+    SetButtonSprites(mCurGiftType);
     if (display != 5)
         PlatformUtils::ReportRealTimeEvent("winpage_reward", "show", GetLogTag(mCurGiftType));
+}
+
+void WinPageDialog::SetButtonSprites(GiftType gift) {
+    if (!watchVideoBtn) return;
+    bool theme = gift == GiftType::Skin;
+    if (auto* image = watchVideoBtn->gameObject()->GetComponent<UiImage>())
+        image->sprite = theme ? "Images/ic_win_theme_btn" : "Images/ic_win_video_btn";
+    Button& button = *watchVideoBtn;
+    button.transition = Selectable::Transition::SpriteSwap;
+    button.pressedSprite =
+        theme ? "Images/ic_win_theme_btn_pressed" : "Images/ic_win_video_btn_pressed";
+    button.disabledSprite =
+        theme ? "Images/ic_win_theme_btn_pressed" : "Images/ic_win_video_loading";
 }
 
 void WinPageDialog::UpdateVideoStat(bool isLoaded) {
@@ -287,17 +355,18 @@ void WinPageDialog::UpdateVideoStat(bool isLoaded) {
         SetShown(watchVideoBtn, false);
         return;
     }
-    if (mCurGiftType != GiftType::ScratchCard) {
-        SetShown(watchVideoBtn, true);
-        if (watchVideoBtn) watchVideoBtn->SetInteractable(!shownWatchADLoading);
-        SetShown(watchVideoLoading, shownWatchADLoading);
-        SetShown(videoImage, !isRewardBtnFree && !shownWatchADLoading);
-    } else {
-        // The card has its own entry; the plain button stays out of the way.
+    SetShown(watchVideoBtn, true);
+    if (watchVideoBtn) watchVideoBtn->SetInteractable(!shownWatchADLoading);
+    SetShown(watchVideoLoading, shownWatchADLoading);
+    SetShown(videoImage, !isRewardBtnFree && !shownWatchADLoading);
+    if (mCurGiftType == GiftType::ScratchCard) {
         if (scratcherEntry) scratcherEntry->SetInteractable(!shownWatchADLoading);
         SetShown(scratchVideoLoading, shownWatchADLoading);
         SetShown(scratchVideoImage, !isRewardBtnFree && !shownWatchADLoading);
     }
+    if (mCurGiftType == GiftType::Ball && limitMark)
+        if (auto* rect = limitMark->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({-227, isLoaded ? 113.0f : 101.0f});
     if (!isLoaded) return;
     PlatformUtils::ReportEvent(Tag, "ad_fill", isWin ? "1" : "0");
     PlatformUtils::ReportRealTimeEvent("winpage_reward", "ad_fill", GetLogTag(mCurGiftType));
@@ -384,6 +453,13 @@ void WinPageDialog::OnGotGitf() {
         case GiftType::EffectBall:
             Reg::Get().isShowShopEntryInGamePage = true;
             BallManager::Instance().SelectBall(mSelectBallType, true);
+            if (DialogUtil::IsAvailable("GiftRemindDialog"))
+                DialogUtil::ShowDialogWithContext("GiftRemindDialog",
+                                                  GiftRemindDialogContext(mCurGiftType, true, ""));
+            break;
+        case GiftType::InkColor:
+            Reg::Get().isShowShopEntryInGamePage = true;
+            InkColorManager::Instance().SelectGiftColor(mSelectInkColorType);
             if (DialogUtil::IsAvailable("GiftRemindDialog"))
                 DialogUtil::ShowDialogWithContext("GiftRemindDialog",
                                                   GiftRemindDialogContext(mCurGiftType, true, ""));

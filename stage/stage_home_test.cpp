@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "data/c_player_prefs.h"
 #include "data/pref_keys.h"
 #include "engine/core/application.h"
+#include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -176,6 +183,32 @@ TEST_F(StageHomeTest, TheFirstBoostIsFreeAndAVideoPaysOneBoostOnlyForItsOwnClick
     Dispatch(EventName::BOOST_VIDEO_CLOSED);
     Step();
     EXPECT_FALSE(booster->IsBoosting());
+}
+
+TEST_F(StageHomeTest, TheWelcomeBackOfferLoadsItsOwnVideoAndItsButtonWaitsForIt) {
+    // The desktop's Android side remembers the last quit: an hour ago.
+    std::filesystem::create_directories(DataDir());
+    std::ofstream(DataDir() / "android-side.json")
+        << nlohmann::json{{"switches", {{"last_quit_time_ms", (Now() - 3600) * 1000}}}}.dump();
+    StartAndroidSide(android::Mode::Desktop);
+    PassUpTo(12);
+    Open();  // the very first check only clears its flag
+    StepSeconds(3);
+    GameObject* bridge = Instantiate("Prefabs/AndroidAdBridge");
+    ASSERT_NE(bridge, nullptr);
+    World::Get().DontDestroyOnLoad(bridge);  // as the splash keeps it
+    ASSERT_FALSE(AppHintRewardAd::LoginReward().IsLoaded());
+    Open();
+    StepSeconds(3);
+    auto* offer = Top<WelcomeBackStageDialog>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->watchADButton->IsInteractable()) << "the video is on its way";
+    EXPECT_TRUE(offer->watchADButtonLoading->activeSelf());
+    for (int i = 0; i < 300 && !offer->watchADButton->IsInteractable(); ++i) Step();
+    EXPECT_TRUE(AppHintRewardAd::LoginReward().IsLoaded()) << "the offer asked for it";
+    EXPECT_TRUE(offer->watchADButton->IsInteractable());
+    EXPECT_TRUE(offer->videoImage->activeSelf());
+    EXPECT_FALSE(offer->watchADButtonLoading->activeSelf());
 }
 
 TEST_F(StageHomeTest, AVideoClosedWithoutRewardLeavesNoClaimOnTheNextVideo) {

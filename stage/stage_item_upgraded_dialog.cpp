@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "framework/dialogs/pause_holds.h"
 #include "framework/effects/eased.h"
+#include "framework/localization/localized_text.h"
 
 namespace bm {
 
@@ -50,9 +51,19 @@ void StageItemUpgradedDialog::Fill() {
         }
     }
     if (!c.imagePrefab.empty()) PlaceObject(c.imagePrefab);
-    if (titleText && c.title) titleText->text = *c.title;
-    if (descText && c.name) descText->text = *c.name;
-    if (buttonText && c.buttonName) buttonText->text = *c.buttonName;
+    SetText(titleText, c.title);
+    SetText(descText, c.name);
+    SetText(buttonText, c.buttonName);
+}
+
+void StageItemUpgradedDialog::SetText(const Weak<Text>& widget,
+                                      const std::optional<std::string>& text) {
+    if (!widget || !text) return;
+    widget->text = *text;
+    // The caller's text is already in the player's language; the template's key must not
+    // put its own back when the widget starts.
+    if (auto* localized = widget->gameObject()->GetComponent<LocalizedText>())
+        localized->SetKey("");
 }
 
 void StageItemUpgradedDialog::PlaceObject(const std::string& prefab) {
@@ -73,11 +84,15 @@ void StageItemUpgradedDialog::PlaceObject(const std::string& prefab) {
 }
 
 void StageItemUpgradedDialog::OnButtonClicked() {
+    buttonPressed_ = true;
     if (dialogContext && dialogContext->onButtonClick) dialogContext->onButtonClick();
     Close();
 }
 
 void StageItemUpgradedDialog::Close() {
+    if (!buttonPressed_ && !closed_ && dialogContext && dialogContext->onClosedWithoutButton)
+        dialogContext->onClosedWithoutButton();
+    closed_ = true;
     if (popIn) popIn->Kill();
     if (holding_) PauseHolds::Release(this);
     holding_ = false;

@@ -118,7 +118,11 @@ void WelcomeBackStageDialog::Show() {
     }
     initReward_ = dialogContext ? dialogContext->heartsCount : 0;
     if (initCountText) initCountText->text = ConvertHeartsAmountToString(initReward_) + " Fans";
-    bool ready = AppHintRewardAd::LoginReward().IsLoadedWhenShow();
+    AppHintRewardAd& ad = AppHintRewardAd::LoginReward();
+    // Nobody else asks for this placement: the offer that shows its button does, and the
+    // button waits for the loaded video.
+    if (!ad.IsLoaded()) ad.LoadAd();
+    bool ready = ad.IsLoadedWhenShow();
     if (watchADButtonLoading) watchADButtonLoading->SetActive(!ready);
     if (videoImage) videoImage->SetActive(ready);
     if (watchADButton) watchADButton->SetInteractable(ready);

@@ -112,6 +112,18 @@ protected:
     }
 };
 
+TEST_F(ArcadeRunTest, AStickmanNotificationLaunchIsHandledOnceByTheRunsPage) {
+    StartScript(
+        R"({"answers": [{"class": "KorvelPlayerActivity", "method": "isStickManNotify", "answer": true}]})");
+    Reg::Get().isFromStickManNotify = false;
+    EnterRun();
+    EXPECT_TRUE(Reg::Get().isFromStickManNotify);
+    EXPECT_FALSE(SceneNavigator::mIsChallenge) << "the launch leaves challenge mode";
+    // Handled: a second run keeps its mode.
+    EnterRun();
+    EXPECT_TRUE(SceneNavigator::mIsChallenge);
+}
+
 TEST_F(ArcadeRunTest, AFreshRunWaitsForATapBelowTheStripAndEachTapBouncesTheBall) {
     EnterRun();
     ChallengeController& c = *Controller();

@@ -296,11 +296,22 @@ TEST_F(ChallengeScreensTest, ARewardedVideoRevivesWithOneTryLeftAfterTheRestart)
     auto* revive = Top<ChallengeClearDialog>();
     ASSERT_NE(revive, nullptr);
     auto& bus = Reg::Get().EventDispatcher;
+    int revived = 0;
+    struct Counter {
+        int* count;
+        void On(const AppEvent<>&) { ++*count; }
+    };
+    static Counter counter;
+    counter.count = &revived;
+    bus.AddEventListener(EventName::EVENT_CHALLENGE_REVIVE, &counter, &Counter::On);
     bus.DispatchEvent(EventName::CHALLENGE_CONTINUE2_VIDEO_LOADED);
     Press(kRevive);
     EXPECT_EQ(ChallengeInfos::Instance()->continueCount, 0) << "counted only once rewarded";
+    EXPECT_TRUE(Reported({"continue", "click_video_btn", ""}, "sendRealTimeEvents"));
     bus.DispatchEventWith(EventName::CHALLENGE_CONTINUE2_VIDEO_REWARDED, std::string("19"));
     bus.DispatchEvent(EventName::CHALLENGE_CONTINUE2_VIDEO_CLOSED);
+    EXPECT_EQ(revived, 1) << "a video revive is announced";
+    bus.RemoveEventListener(EventName::EVENT_CHALLENGE_REVIVE, &counter, &Counter::On);
     EXPECT_EQ(ChallengeInfos::Instance()->continueCount, 1);
     EXPECT_EQ(Tries(), 1);
     EXPECT_TRUE(Reported({"continue", "use_video", "B003_1003"}, "sendRealTimeEvents"));

@@ -340,14 +340,14 @@ TEST_F(CountdownPageTest, WithoutInputTheRingEmptiesOverEightSecondsIntoThePlain
     EXPECT_EQ(Find<NewMoreSolutionDialog>(), nullptr);
 }
 
-TEST_F(CountdownPageTest, OnlyTheShopOpenedOverARunningCountdownStartsItAgain) {
+TEST_F(CountdownPageTest, TheShopClosingRunsTheCountdownFromEightUnlessAVideoShows) {
     struct Case {
         const char* what;
         int style;
         bool videoFirst;  // a shown video stopped the countdown before the shop
         bool restarts;
     };
-    for (Case c : {Case{"style 0", 0, false, true}, Case{"style 1", 1, false, false},
+    for (Case c : {Case{"style 0", 0, false, true}, Case{"style 1", 1, false, true},
                    Case{"style 0 after a video", 0, true, false}}) {
         SCOPED_TRACE(c.what);
         if (c.videoFirst) ScriptHintVideo(true);

@@ -52,6 +52,22 @@ protected:
         Steps(1);
     }
 
+    // Rubs rows across a scratch card's centre, from row `from` to row `to` of 11 (reference
+    // pixels), each a finger drawn 220 pixels across.
+    void Rub(float cx, float cy, int from, int to) {
+        for (int row = from; row < to; ++row) {
+            float y = cy - 100 + row * 20;
+            TouchDown(cx - 110, y);
+            Steps(1);
+            for (float x = cx - 110; x <= cx + 110; x += 20) {
+                TouchMove(x, y);
+                Steps(1);
+            }
+            TouchUp(cx + 110, y);
+            Steps(1);
+        }
+    }
+
     // Closes what greets a level on its first entry, as the back key would: the limit reminder,
     // then the pass-rate banner that comes 0.2 s after it (or after the start).
     void DismissLevelGreeting() {

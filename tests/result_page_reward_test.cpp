@@ -5,6 +5,7 @@
 #include "android/android_side.h"
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
+#include "data/ink_color_manager.h"
 #include "data/pref_keys.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -13,14 +14,18 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
 #include "platform/android_ad_bridge.h"
 #include "platform/app_hint_reward_ad.h"
+#include "rewards/bottle_shop_item.h"
 #include "rewards/button_press_observers.h"
+#include "rewards/gift_remind_dialog.h"
 #include "rewards/spin_reward_dialog.h"
 #include "screens/win_page_dialog.h"
+#include "tests/ad_bridge.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -130,9 +135,7 @@ TEST_F(ResultPageRewardTest, TheFreeGuideSpinOpensTheWheelOnTwoHundredWithoutAVi
 TEST_F(ResultPageRewardTest, AWatchedCoinVideoPays240AndFadesTheButtonOut) {
     StartAndroidSide(android::Mode::Desktop);
     StartGame();
-    GameObject* bridge = GameObject::Create("AndroidAdBridge");
-    bridge->AddComponent<AndroidAdBridge>();
-    World::Get().DontDestroyOnLoad(bridge);
+    EnsureAdBridge();
     AppHintRewardAd::Double().LoadAd();
     WinPageDialog* page = OpenPage(9);
     ASSERT_NE(page, nullptr);
@@ -244,6 +247,90 @@ TEST_F(ResultPageRewardTest, GiftTags) {
                    Case{GiftType::InkColor, "line"}, Case{GiftType::ScratchCard, "scratcher"},
                    Case{GiftType::Hint, ""}})
         EXPECT_EQ(WinPageDialog::GetLogTag(c.gift), c.tag);
+}
+
+TEST_F(ResultPageRewardTest, TheButtonsSpritesAndItsAttentionSweepOnceTheVideoIsThere) {
+    struct Case {
+        GiftType gift;
+        const char* sprite;
+        const char* pressed;
+        const char* disabled;
+        bool sweeps;
+    };
+    for (Case c :
+         {Case{GiftType::Coin_240, "Images/ic_win_video_btn", "Images/ic_win_video_btn_pressed",
+               "Images/ic_win_video_loading", true},
+          Case{GiftType::Skin, "Images/ic_win_theme_btn", "Images/ic_win_theme_btn_pressed",
+               "Images/ic_win_theme_btn_pressed", false}}) {
+        SCOPED_TRACE(WinPageDialog::GetLogTag(c.gift));
+        StartAndroidSide(android::Mode::Desktop);
+        StartGame();
+        EnsureAdBridge();
+        WinPageDialog* page = OpenPage(9, true, c.gift);
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->CurGiftType(), c.gift);
+        Button& button = *page->watchVideoBtn;
+        EXPECT_EQ(button.gameObject()->GetComponent<UiImage>()->sprite, c.sprite);
+        EXPECT_EQ(button.transition, Selectable::Transition::SpriteSwap);
+        EXPECT_EQ(button.pressedSprite, c.pressed);
+        EXPECT_EQ(button.disabledSprite, c.disabled);
+        if (c.gift == GiftType::Skin) {
+            EXPECT_EQ(page->reminderTextInVideoBtn->text, "TRY");
+            EXPECT_EQ(page->reminderTextInVideoBtn->fontSize, 42);
+            EXPECT_TRUE(Shown(page->themeText));
+            EXPECT_FALSE(Shown(page->coinImageInVideoBtn));
+        }
+        AppHintRewardAd::Double().LoadAd();
+        // The test ad loads; with it the button's attention animation begins.
+        for (int i = 0; i < 600 && !button.interactable; ++i) Steps(1);
+        ASSERT_TRUE(button.interactable);
+        float start = page->flashShadow->transform().localPosition().x;
+        ASSERT_NE(start, 0);
+        StepsFor(2.3f);
+        EXPECT_EQ(Shown(page->flashShadow), c.sweeps) << "the sweep after two seconds";
+        StepsFor(0.6f);
+        if (c.sweeps) {
+            EXPECT_NEAR(page->flashShadow->transform().localPosition().x, -start, 1);
+        }
+        Leave();
+    }
+}
+
+TEST_F(ResultPageRewardTest, AnInkGiftShowsItsBottleAndAWatchedVideoSelectsTheColour) {
+    WinPageDialog* page = OpenPage(9, true, GiftType::InkColor);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurGiftType(), GiftType::InkColor);
+    InkColorType colour = page->SelectInkColorType();
+    EXPECT_EQ(page->coinImageInVideoBtn->sprite, BottleShopItem::GetBottleSprite(colour));
+    EXPECT_EQ(page->reminderTextInVideoBtn->text, "TRY");
+    Reg::Get().isShowShopEntryInGamePage = false;
+    auto& bus = Reg::Get().EventDispatcher;
+    bus.DispatchEvent(EventName::DOUBLE_VIDEO_LOADED);
+    page->watchVideoBtn->onClick.Invoke();
+    bus.DispatchEventWith(EventName::DOUBLE_VIDEO_REWARDED, std::string("7"));
+    bus.DispatchEvent(EventName::DOUBLE_VIDEO_CLOSED);
+    EXPECT_EQ(InkColorManager::Instance().CurrentColorType(), colour);
+    EXPECT_TRUE(Reg::Get().isShowShopEntryInGamePage);
+    GiftRemindDialog* notice = nullptr;
+    for (Dialog* d : Dialog::StackEntries())
+        if (auto* g = dynamic_cast<GiftRemindDialog*>(d)) notice = g;
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->dialogContext->Type, GiftType::InkColor);
+    EXPECT_TRUE(notice->dialogContext->IsGoNextLevel);
+    Leave();
+}
+
+TEST_F(ResultPageRewardTest, AScratchCardGiftShowsTheRewardButtonUnderItsEntry) {
+    WinPageDialog* page = OpenPage(37, false, GiftType::ScratchCard);
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->CurGiftType(), GiftType::ScratchCard);
+    EXPECT_TRUE(Shown(page->scratcherEntry));
+    EXPECT_TRUE(Shown(page->watchVideoBtn)) << "the button itself stands under the entry";
+    EXPECT_FALSE(page->watchVideoBtn->interactable) << "loading";
+    Reg::Get().EventDispatcher.DispatchEvent(EventName::DOUBLE_VIDEO_LOADED);
+    EXPECT_TRUE(page->scratcherEntry->interactable);
+    EXPECT_TRUE(page->watchVideoBtn->interactable);
+    Leave();
 }
 
 }  // namespace

@@ -3,21 +3,29 @@
 // until a video has been watched.
 #include <gtest/gtest.h>
 
+#include "data/ball_manager.h"
 #include "data/c_player_prefs.h"
 #include "data/game_record.h"
+#include "data/ink_color_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scratch_mask.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "framework/dialogs/dialog_util.h"
 #include "framework/events/event_name.h"
 #include "framework/reg.h"
+#include "rewards/bottle_shop_item.h"
 #include "rewards/eraser_texure.h"
+#include "rewards/gift_remind_dialog.h"
 #include "rewards/scratcher_card_item.h"
 #include "rewards/scratcher_dialog.h"
 #include "screens/win_page_dialog.h"
+#include "stage/stage_item_upgraded_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -43,20 +51,6 @@ protected:
         for (Dialog* d : Dialog::StackEntries())
             if (auto* s = dynamic_cast<ScratcherDialog*>(d)) return s;
         return nullptr;
-    }
-    // Rubs rows across the card's centre, from row `from` to row `to` of 11 (reference pixels).
-    void Rub(float cx, float cy, int from, int to) {
-        for (int row = from; row < to; ++row) {
-            float y = cy - 100 + row * 20;
-            TouchDown(cx - 110, y);
-            Steps(1);
-            for (float x = cx - 110; x <= cx + 110; x += 20) {
-                TouchMove(x, y);
-                Steps(1);
-            }
-            TouchUp(cx + 110, y);
-            Steps(1);
-        }
     }
     static int Coins() { return static_cast<int>(GameRecord::CoinsVolume()); }
     // The cover's centre in reference pixels.
@@ -93,7 +87,17 @@ TEST_F(ScratchCardsTest, ACardOpensOnceMostOfItsCentreIsClearAndPaysOnce) {
         EXPECT_EQ(Coins(), lucky->RewardCoin());
     }
     if (gift == GiftType::Boost1 || gift == GiftType::Boost2) {
-        EXPECT_EQ(CPlayerPrefs::GetFreeBoostTimes(), boosts + (gift == GiftType::Boost1 ? 1 : 2));
+        int won = gift == GiftType::Boost1 ? 1 : 2;
+        EXPECT_EQ(CPlayerPrefs::GetFreeBoostTimes(), boosts + won);
+        // The boosts' reward card comes over the cards; its claim button only closes it.
+        StageItemUpgradedDialog* card = nullptr;
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* found = dynamic_cast<StageItemUpgradedDialog*>(d)) card = found;
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->descText->text, "Boost X" + std::to_string(won));
+        EXPECT_EQ(card->buttonText->text, "CLAIM");
+        card->OnButtonClicked();
+        Steps(2);
     }
     int paid = Coins();
     Rub(c.x, c.y, 0, 2);
@@ -187,6 +191,66 @@ TEST_F(ScratchCardsTest, TheFirstPassOfDisplayLevel17GivesTheCardsFree) {
         EXPECT_EQ(cards->dialogContext->IsRewardFree, c.free);
         EXPECT_EQ(cards->dreamCardItem->Masked(), !c.free)
             << "the page's video opens the dialog; the dream card asks for its own";
+        Dialog::ClearAllDialogs();
+        ASSERT_TRUE(LoadScene("LevelList"));
+        Steps(2);
+    }
+}
+
+TEST_F(ScratchCardsTest, BallAndInkCardsSelectTheirGiftAndTheCoinVariantsPayTheirExtraCoins) {
+    struct Case {
+        GiftType gift;
+        bool ball;
+        bool extraCoins;
+        bool shopEntry;
+    };
+    for (Case c :
+         {Case{GiftType::Ball, true, false, true}, Case{GiftType::InkColor, false, false, false},
+          Case{GiftType::Ball_RandomCoin, true, true, true},
+          Case{GiftType::Ink_RandomCoin, false, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.gift));
+        Begin();
+        Reg::Get().isShowShopEntryInGamePage = false;
+        ScratcherDialog* dialog = Open(false);
+        ASSERT_NE(dialog, nullptr);
+        ScratcherCardItem* lucky = dialog->luckyCardItem.Get();
+        lucky->SetCardInfo(c.gift, false);
+        std::string sprite = c.ball ? BallManager::GetBallSprite(lucky->GiftBall())
+                                    : BottleShopItem::GetBottleSprite(lucky->GiftColor());
+        EXPECT_EQ(lucky->image->sprite, sprite);
+        EXPECT_EQ(lucky->randomCoinImage->gameObject()->activeSelf(), c.extraCoins);
+        EXPECT_EQ(lucky->addImage->activeSelf(), c.extraCoins) << "the plus sign";
+        if (c.extraCoins) {
+            EXPECT_GE(lucky->RewardCoin(), 100);
+            EXPECT_LT(lucky->RewardCoin(), 200);
+            EXPECT_EQ(lucky->randomCoinText->text, "+" + std::to_string(lucky->RewardCoin()));
+            auto x = [](Component* part) {
+                return part->gameObject()->GetComponent<RectTransform>()->anchoredPosition().x;
+            };
+            EXPECT_EQ(x(lucky->image.Get()), -100);
+            EXPECT_EQ(x(lucky->randomCoinImage.Get()), 100);
+        }
+        Vec2 centre = CentreOf(lucky);
+        Rub(centre.x, centre.y, 0, 11);
+        Rub(centre.x, centre.y, 5, 6);
+        ASSERT_TRUE(lucky->HandedOut());
+        StepsFor(3);
+        EXPECT_EQ(Coins(), c.extraCoins ? lucky->RewardCoin() : 0);
+        if (c.ball) {
+            EXPECT_EQ(BallManager::Instance().CurrentBallType(), lucky->GiftBall());
+        } else {
+            EXPECT_EQ(InkColorManager::Instance().CurrentColorType(), lucky->GiftColor());
+            EXPECT_EQ(CPlayerPrefs::GetInt("current_gift_color_type", 0),
+                      static_cast<int>(lucky->GiftColor()));
+        }
+        EXPECT_EQ(Reg::Get().isShowShopEntryInGamePage, c.shopEntry);
+        GiftRemindDialog* notice = nullptr;
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* g = dynamic_cast<GiftRemindDialog*>(d)) notice = g;
+        ASSERT_NE(notice, nullptr) << "the gift notice tells of it";
+        EXPECT_EQ(notice->dialogContext->Type, c.gift);
+        EXPECT_FALSE(notice->dialogContext->IsGoNextLevel);
+        EXPECT_EQ(Cards(), dialog) << "the cards stay open";
         Dialog::ClearAllDialogs();
         ASSERT_TRUE(LoadScene("LevelList"));
         Steps(2);

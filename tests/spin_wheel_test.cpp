@@ -27,6 +27,7 @@
 #include "rewards/spin_prize_journal.h"
 #include "rewards/spin_reward_dialog.h"
 #include "rewards/spin_reward_item.h"
+#include "stage/stage_item_upgraded_dialog.h"
 #include "tests/game_scenes_fixture.h"
 
 namespace bm {
@@ -63,6 +64,13 @@ protected:
     void RunUntilStopped(SpinRewardDialog* wheel) {
         for (int i = 0; i < 60 * 15 && wheel->IsSpinning(); ++i) Steps(1);
         ASSERT_FALSE(wheel->IsSpinning());
+    }
+    // A boost's reward card comes before the wheel's follow-up; its claim button leads back
+    // to the wheel.
+    void ClaimAnyRewardCard() {
+        for (Dialog* d : Dialog::StackEntries())
+            if (auto* card = dynamic_cast<StageItemUpgradedDialog*>(d)) card->OnButtonClicked();
+        Steps(1);
     }
     static int Coins() { return static_cast<int>(GameRecord::CoinsVolume()); }
     static bool Shown(const Weak<Button>& b) { return b && b->gameObject()->activeSelf(); }
@@ -288,6 +296,7 @@ TEST_F(SpinWheelTest, OneMoreSpinForAWatchedVideoAndNoThird) {
     SpinRewardItemValue firstPrize = wheel->ItemValues()[first];
     RunUntilStopped(wheel);
     StepsFor(1);
+    ClaimAnyRewardCard();
     ASSERT_TRUE(Shown(wheel->spinButton)) << "spin again is offered";
     EXPECT_FALSE(Shown(wheel->spinOK));
     StepsFor(1);
@@ -315,6 +324,36 @@ TEST_F(SpinWheelTest, OneMoreSpinForAWatchedVideoAndNoThird) {
     }
     if (Wheel()) {
         EXPECT_FALSE(Shown(wheel->spinButton)) << "no third spin";
+    }
+}
+
+TEST_F(SpinWheelTest, ASpinAgainOfferCanBeLeftWithoutWatchingAVideo) {
+    for (int seed : {1, 2, 3, 4}) {
+        SCOPED_TRACE(seed);
+        Begin(3);
+        Random::Seed(seed);
+        SpinRewardDialog* wheel =
+            Open(SpinRewardDialogContext(7, "winpage_reward", false, false, false));
+        ASSERT_NE(wheel, nullptr);
+        EXPECT_FALSE(Shown(wheel->closeButton)) << "not while the wheel turns";
+        SpinRewardItemValue prize = wheel->ItemValues()[wheel->SpinTargetIndex()];
+        RunUntilStopped(wheel);
+        StepsFor(1);
+        ClaimAnyRewardCard();
+        ASSERT_TRUE(Shown(wheel->spinButton)) << "spin again is offered";
+        EXPECT_FALSE(wheel->spinButton->interactable) << "no video has loaded";
+        ASSERT_TRUE(Shown(wheel->closeButton)) << "and a way out beside it";
+        wheel->closeButton->onClick.Invoke();
+        StepsFor(3);
+        EXPECT_EQ(Wheel(), nullptr);
+        EXPECT_EQ(Time::timeScale(), 1);
+        if (IsCoinPack(prize.itemType)) {
+            EXPECT_EQ(Coins(), prize.itemValue) << "the prize is kept";
+        }
+        Dialog::ClearAllDialogs();
+        Steps(1);
+        CPlayerPrefs::DeleteAll();
+        CPlayerPrefs::Save();
     }
 }
 

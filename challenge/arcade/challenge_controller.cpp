@@ -205,9 +205,11 @@ void ChallengeController::PerformOtherActoins() {
 }
 
 void ChallengeController::OnHandledFromNotification() {
-    // The level's controller drops challenge mode for a stickman-notification launch; the
-    // arcade scene is only ever a challenge run, so the mode stays and the launch is left for
-    // the page it leads to.
+    // A stickman-notification launch is handled once, by the first play page it reaches.
+    Reg& reg = Reg::Get();
+    if (reg.isFromStickManNotify || !PlatformUtils::IsFromStickManNotify()) return;
+    SceneNavigator::mIsChallenge = false;
+    reg.isFromStickManNotify = true;
 }
 
 bool ChallengeController::TakeTap(Vec2& screenPoint) {
