@@ -7,14 +7,16 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/resources.h"
 
 namespace bm {
 namespace {
-constexpr int kSizeStep = 32;     // SVG rasterizations come in steps of this many pixels
-constexpr int kMaxRaster = 4096;  // and never larger than this
-constexpr size_t kSizesKept = 4;  // per image
+constexpr int kSizeStep = 32;      // SVG rasterizations come in steps of this many pixels
+constexpr int kMaxRaster = 4096;   // and never larger than this
+constexpr size_t kSizesKept = 4;   // per image
+constexpr float kScreensKept = 2;  // art up to this many screens of pixels keeps its own size
 
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
@@ -65,8 +67,16 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
                                float pixelHeight) {
     const TextureInfo& info = Info(resourcePath);
     if (!info.vector || !info.texture) return info.texture;
-    int w = RoundUp(std::fabs(pixelWidth) * outputScale_),
-        h = RoundUp(std::fabs(pixelHeight) * outputScale_);
+    float wantW = std::fabs(pixelWidth) * outputScale_,
+          wantH = std::fabs(pixelHeight) * outputScale_;
+    // Art much larger than the window (a backdrop many screens tall) is rasterized at the
+    // window's size and drawn scaled up: at its own size it would take hundreds of megabytes.
+    float screenW = static_cast<float>(Screen::width()) * outputScale_,
+          screenH = static_cast<float>(Screen::height()) * outputScale_;
+    float fit = 1;
+    if (wantW * wantH > kScreensKept * screenW * screenH)
+        fit = std::min(screenW / wantW, screenH / wantH);
+    int w = RoundUp(wantW * fit), h = RoundUp(wantH * fit);
     auto& sizes = rasterized_[resourcePath];
     for (auto& s : sizes)
         if (s.width == w && s.height == h) {
