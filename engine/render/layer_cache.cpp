@@ -6,8 +6,9 @@
 
 namespace bm {
 namespace {
-// Fewer still calls than this are as cheap to draw again as to copy.
-constexpr size_t kFewestCalls = 12;
+// Fewer still calls than this (the clear, the clip and the background) cost less to draw again
+// than to copy; a single large scaled picture among them already costs more.
+constexpr size_t kFewestCalls = 4;
 
 bool SamePlace(const DrawList::Placement& a, const DrawList::Placement& b) {
     return a.x == b.x && a.y == b.y && a.scale == b.scale && a.width == b.width &&
