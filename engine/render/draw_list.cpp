@@ -15,6 +15,15 @@ bool Same(const SDL_FRect& a, const SDL_FRect& b) {
 bool Same(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
+// An opaque texture is copied without blending; drawn faded, it blends for that one call.
+bool BlendWhileFaded(SDL_Texture* texture, bool faded) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!faded || !texture || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        mode != SDL_BLENDMODE_NONE)
+        return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& o) const {
@@ -271,19 +280,27 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
                 SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(r, &c.rect);
                 break;
-            case Op::Copy:
+            case Op::Copy: {
+                bool faded = BlendWhileFaded(c.texture, c.color.a < 255);
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
                 SDL_RenderCopyF(r, c.texture, c.clip.w > 0 && c.clip.h > 0 ? &c.clip : nullptr,
                                 &c.rect);
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
+                if (faded) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
                 break;
-            case Op::Geometry:
-                SDL_RenderGeometry(r, c.texture, vertices_.data() + c.firstVertex,
-                                   static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
-                                   static_cast<int>(c.indexCount));
+            }
+            case Op::Geometry: {
+                const SDL_Vertex* v = vertices_.data() + c.firstVertex;
+                bool faded = BlendWhileFaded(
+                    c.texture, std::any_of(v, v + c.vertexCount,
+                                           [](const SDL_Vertex& p) { return p.color.a < 255; }));
+                SDL_RenderGeometry(r, c.texture, v, static_cast<int>(c.vertexCount),
+                                   indices_.data() + c.firstIndex, static_cast<int>(c.indexCount));
+                if (faded) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
                 break;
+            }
         }
     }
     if (then) then();

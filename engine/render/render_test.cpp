@@ -209,6 +209,43 @@ TEST_F(RenderTest, ASpriteManyScreensLargeIsDrawnFromATextureNoLargerThanTheWind
     }
 }
 
+// Opaque art is copied without blending; drawn faded, upright or turned, it still lets what is
+// behind it show through.
+TEST_F(RenderTest, OpaqueArtDrawnFadedStillShowsWhatIsBehindIt) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    GameObject* under = GameObject::Create("Under");
+    auto* white = under->AddComponent<SpriteRenderer>();
+    white->size = {4, 4};
+    white->sortingOrder = 60;
+    Vec3 at{0, 6.5f, 0};
+    under->transform().SetPosition(at);
+    GameObject* halves = GameObject::Create("Halves");
+    halves->transform().SetPosition(at);
+    auto* sprite = halves->AddComponent<SpriteRenderer>();
+    sprite->sprite = "Images/Halves";  // red left half, blue right half, no transparent pixel
+    sprite->size = {2, 2};
+    sprite->sortingOrder = 61;
+    for (float turn : {0.f, 30.f}) {
+        SCOPED_TRACE(turn);
+        halves->transform().SetRotation(turn);
+        for (float alpha : {1.f, 0.5f}) {
+            sprite->color = {1, 1, 1, alpha};
+            rs->Render();
+            Vec3 p = camera->WorldToScreenPoint(at + Vec3{-0.4f, 0, 0});
+            auto px = rs->ReadScreenPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+            ASSERT_TRUE(px);
+            Color c = px->Pixel(0, 0);
+            EXPECT_GT(c.r, 0.9f) << alpha;
+            // Half red over white: the white shows through in green and blue.
+            EXPECT_NEAR(c.g, 1 - alpha, 0.1f) << alpha;
+        }
+    }
+}
+
 // A sprite turned by a right angle: its right half (blue) ends up on the side the turn takes
 // it to, not mirrored across both axes.
 TEST_F(RenderTest, ASpriteTurnedByARightAngleShowsThatTurn) {
