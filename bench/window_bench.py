@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""The built program in a real window under a virtual X display: CPU at the still home screen and
-in a still level, start-up (window mapped, first home frame on screen), peak memory at home, and
-frame rate and CPU per frame while the ball rolls. Debian's numptyphysics is measured beside it
-when it is installed. Each figure is the median of interleaved runs.
+"""The built program in a real window under a virtual X display, one scene per start: start-up
+(window mapped, first home frame on screen) with the shipped levels and with a generated
+configuration of 1,000 levels, the first-launch home playing its guide video (peak memory), the
+returning player's animated home, the still settings page, a level where only the goal star moves
+(CPU), the ball rolling down a ramp in a plain level, and the ball falling in the scrolling
+Level35 with the camera after it (frame rate, CPU per frame, peak memory). Also, headless, the
+time of 13 frames drawn of Level35 against 13 of Level17. Debian's numptyphysics is measured
+beside it where it has a counterpart (start-up, its animated menu and its memory) when it is
+installed. Each figure is the median of interleaved runs.
 
 window_bench.py BINARY SOURCE_DIR [RUNS]"""
 import ctypes
 import ctypes.util
+import json
 import os
 import re
 import shutil
@@ -16,6 +22,7 @@ import sys
 import tempfile
 import threading
 import time
+import traceback
 
 TICK = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
@@ -142,61 +149,153 @@ def still_home(process, figures):
     figures["rss_home"] = peak_rss_mb(process.pid)
 
 
-def run_brightmoss(display, binary, assets):
-    """One start at home and one level run; a dict of figures."""
+class Game:
+    """One start of the program in the display, killed on leaving."""
+
+    def __init__(self, display, binary, assets, data, name, args=(), script=None):
+        self.log = os.path.join(display.dir, f"frames-{name}.log")
+        if os.path.exists(self.log):
+            os.remove(self.log)
+        command = [binary, "--data-dir", data, "--assets", assets, *args]
+        if script:
+            path = os.path.join(display.dir, f"{name}.jsonl")
+            with open(path, "w") as f:
+                f.write(script)
+            command += ["--script", path]
+        self.display = display
+        self.started = time.monotonic()
+        self.process = subprocess.Popen(command, env=dict(display.env, BM_FRAME_LOG=self.log),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.process.kill()
+        self.process.wait()
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def mapped(self):
+        return wait_window(self.display, "^Brightmoss$", self.started)[1]
+
+    def first_frame(self, prefix):
+        while time.monotonic() - self.started < 20:
+            shown = [t for t, scene in frame_times(self.log) if scene.startswith(prefix)]
+            if shown:
+                return shown[0] - self.started
+            time.sleep(0.02)
+        raise RuntimeError(f"no {prefix} frame showed")
+
+    def at(self, seconds):
+        while time.monotonic() - self.started < seconds:
+            time.sleep(0.01)
+
+    def frames(self, seconds):
+        """Frame rate and CPU milliseconds per frame over the next seconds."""
+        c0, t0 = cpu_seconds(self.pid), time.monotonic()
+        time.sleep(seconds)
+        c1, t1 = cpu_seconds(self.pid), time.monotonic()
+        shown = [t for t, _ in frame_times(self.log) if t0 <= t <= t1]
+        return len(shown) / (t1 - t0), (c1 - c0) * 1000 / max(len(shown), 1)
+
+
+def many_levels(source, folder, count=1000):
+    """The assets folder with a level configuration of count levels: the shipped ones and as many
+    more, each a copy of a shipped scene, in chapters of twenty."""
+    assets = os.path.join(source, "assets")
+    out = os.path.join(folder, "assets-many")
+    os.makedirs(out)
+    for entry in os.listdir(assets):
+        if entry not in ("Config", "Scenes"):
+            os.symlink(os.path.join(assets, entry), os.path.join(out, entry))
+    for sub in ("Config", "Scenes"):
+        os.makedirs(os.path.join(out, sub))
+        for entry in os.listdir(os.path.join(assets, sub)):
+            if entry != "level_config.json":
+                os.symlink(os.path.join(assets, sub, entry), os.path.join(out, sub, entry))
+    with open(os.path.join(assets, "Config", "level_config.json")) as f:
+        config = json.load(f)
+    shipped = [level for level in config["levels"]
+               if os.path.exists(os.path.join(assets, "Scenes", f"Level{level['id']}.json"))]
+    next_id = 10001
+    chapter_id = max((c["id"] for c in config.get("chapters", [])), default=0) + 1
+    chapter = None
+    while len(config["levels"]) < count:
+        model = shipped[len(config["levels"]) % len(shipped)]
+        level = dict(model, id=next_id)
+        config["levels"].append(level)
+        os.symlink(os.path.join(assets, "Scenes", f"Level{model['id']}.json"),
+                   os.path.join(out, "Scenes", f"Level{next_id}.json"))
+        if chapter is None or len(chapter["levels"]) == 20:
+            chapter = {"id": chapter_id, "name": f"Chapter {chapter_id}",
+                       "unlock_next_condition": 40, "levels": []}
+            config.setdefault("chapters", []).append(chapter)
+            chapter_id += 1
+        chapter["levels"].append(next_id)
+        next_id += 1
+    with open(os.path.join(out, "Config", "level_config.json"), "w") as f:
+        json.dump(config, f)
+    return out
+
+
+def headless_seconds(binary, assets, folder, scene, frames=13):
+    data = tempfile.mkdtemp(dir=folder)
+    started = time.monotonic()
+    subprocess.run([binary, "--headless", "--render-every-frame", "--data-dir", data, "--assets",
+                    assets, "--scene", scene, "--frames", str(frames)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return time.monotonic() - started
+
+
+# Level101: a ramp drawn under the ball at 16 s, the ball rolls down it.
+ROLL = '{"at":16.0,"drag":[[110,560],[360,760],[640,980]],"duration":0.4}\n'
+# Level35: its solution's line drawn at 8 s (after the pass-rate banner) wakes the ball, which falls the length of the level.
+FALL = '{"at":8.0,"drag":[[310,692],[460,711],[610,731],[760,750]],"duration":0.4}\n'
+
+
+def run_brightmoss(display, binary, assets, many):
+    """One start of each scene measured; a dict of figures."""
     figures = {}
     data = tempfile.mkdtemp(dir=display.dir)
-    log = os.path.join(display.dir, "frames-home.log")
-    if os.path.exists(log):
-        os.remove(log)
-    env = dict(display.env, BM_FRAME_LOG=log)
-    started = time.monotonic()
-    game = subprocess.Popen([binary, "--data-dir", data, "--assets", assets], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        _, figures["mapped"] = wait_window(display, "^Brightmoss$", started)
-        while True:
-            home = [t for t, scene in frame_times(log) if scene.startswith("Home")]
-            if home:
-                figures["first_frame"] = home[0] - started
-                break
-            if time.monotonic() - started > 20:
-                raise RuntimeError("the home screen never showed")
-            time.sleep(0.02)
+    # A first launch: the stage home opens with its guide video.
+    with Game(display, binary, assets, data, "first") as game:
+        figures["mapped"] = game.mapped()
+        figures["first_frame"] = game.first_frame("Home")
+        game.at(figures["first_frame"] + 5)
+        figures["rss_first_home"] = peak_rss_mb(game.pid)
+    # The same player back: the home animates as it does every day.
+    with Game(display, binary, assets, data, "home") as game:
+        game.first_frame("Home")
         still_home(game, figures)
-    finally:
-        game.kill()
-        game.wait()
-
-    # A level: a ramp drawn under the ball at 16 s, the ball rolls down it.
-    script = os.path.join(display.dir, "roll.jsonl")
-    with open(script, "w") as f:
-        f.write('{"at":16.0,"drag":[[110,560],[360,760],[640,980]],"duration":0.4}\n')
-    log = os.path.join(display.dir, "frames-level.log")
-    if os.path.exists(log):
-        os.remove(log)
-    env = dict(display.env, BM_FRAME_LOG=log)
-    started = time.monotonic()
-    game = subprocess.Popen([binary, "--data-dir", data, "--assets", assets, "--scene",
-                             "Level101", "--script", script], env=env,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        wait_window(display, "^Brightmoss$", started)
-        # The level's pass-rate banner leaves within a few seconds; then nothing moves.
+    with Game(display, binary, assets, data, "settings", ["--scene", "Settings"]) as game:
+        game.mapped()
+        time.sleep(4)
+        figures["cpu_still"] = cpu_share(game.pid, STILL_SECONDS)
+    with Game(display, binary, assets, data, "level", ["--scene", "Level101"], ROLL) as game:
+        game.mapped()
+        # The level's pass-rate banner leaves within a few seconds; then only the star moves.
         time.sleep(4)
         figures["cpu_level"] = cpu_share(game.pid, STILL_SECONDS)
-        while time.monotonic() - started < 16.8:
-            time.sleep(0.01)
-        c0, t0 = cpu_seconds(game.pid), time.monotonic()
-        time.sleep(1.5)
-        c1, t1 = cpu_seconds(game.pid), time.monotonic()
-        frames = [t for t, _ in frame_times(log) if t0 <= t <= t1]
-        figures["fps_roll"] = len(frames) / (t1 - t0)
-        figures["cpu_frame_ms"] = (c1 - c0) * 1000 / max(len(frames), 1)
-    finally:
-        game.kill()
-        game.wait()
+        game.at(16.8)
+        figures["fps_roll"], figures["cpu_frame_ms"] = game.frames(1.5)
+    with Game(display, binary, assets, data, "fall", ["--scene", "Level35"], FALL) as game:
+        game.mapped()
+        game.at(8.8)
+        figures["fps_fall"], figures["cpu_fall_ms"] = game.frames(2.0)
+        figures["rss_fall"] = peak_rss_mb(game.pid)
+    with Game(display, binary, many, tempfile.mkdtemp(dir=display.dir), "many") as game:
+        figures["mapped_many"] = game.mapped()
+        figures["first_frame_many"] = game.first_frame("Home")
+    figures["headless35"] = headless_seconds(binary, assets, display.dir, "Level35")
+    figures["headless17"] = headless_seconds(binary, assets, display.dir, "Level17")
     return figures
+
+
+def peer_binary():
+    return shutil.which("numptyphysics") or shutil.which("numptyphysics", path="/usr/games")
 
 
 def run_peer(display):
@@ -204,7 +303,7 @@ def run_peer(display):
     home = tempfile.mkdtemp(dir=display.dir)
     env = dict(display.env, HOME=home)
     started = time.monotonic()
-    peer = subprocess.Popen(["numptyphysics"], env=env, stdout=subprocess.DEVNULL,
+    peer = subprocess.Popen([peer_binary()], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
     try:
         _, figures["mapped"] = wait_window(display, "[Nn]umpty", started)
@@ -215,14 +314,33 @@ def run_peer(display):
     return figures
 
 
+# key, label, format, the peer's counterpart
 ROWS = [
-    ("cpu_home", "CPU at the still home screen", "{:.1f}% of a core"),
-    ("cpu_level", "CPU in a level, nothing moving", "{:.1f}%"),
-    ("mapped", "exec to the window mapped", "{:.3f} s"),
-    ("first_frame", "exec to the first home frame on screen", "{:.3f} s"),
-    ("rss_home", "peak RSS at home", "{:.0f} MB"),
-    ("fps_roll", "frame rate while the ball rolls", "{:.1f} fps"),
-    ("cpu_frame_ms", "CPU per frame while the ball rolls", "{:.2f} ms"),
+    ("mapped", "exec to the window mapped", "{:.3f} s", "mapped"),
+    ("first_frame", "exec to the first home frame on screen", "{:.3f} s", None),
+    ("first_frame_many", "the same with 1,000 levels", "{:.3f} s", None),
+    ("rss_first_home", "peak RSS, first-launch home with the guide video", "{:.0f} MB",
+     "rss_home"),
+    ("cpu_home", "CPU at the returning player's home (animated)", "{:.1f}% of a core",
+     "cpu_home"),
+    ("cpu_still", "CPU at the still settings page", "{:.1f}%", None),
+    ("cpu_level", "CPU in a level where only the goal star moves", "{:.1f}%", None),
+    ("fps_roll", "frame rate while the ball rolls (Level101)", "{:.1f} fps", None),
+    ("cpu_frame_ms", "CPU per frame while the ball rolls", "{:.2f} ms", None),
+    ("fps_fall", "Level35: frame rate while the camera follows the ball", "{:.1f} fps", None),
+    ("cpu_fall_ms", "Level35: CPU per frame", "{:.2f} ms", None),
+    ("rss_fall", "Level35: peak RSS", "{:.0f} MB", None),
+    ("headless35", "headless: 13 frames drawn of Level35", "{:.2f} s", None),
+    ("headless17", "headless: 13 frames drawn of Level17", "{:.2f} s", None),
+]
+# Figures that only mean something against another: (label, numerator, denominator, against).
+RATIOS = [
+    ("window mapped, against the peer", "mapped", "mapped", "peer"),
+    ("first home frame with 1,000 levels, against the shipped levels", "first_frame_many",
+     "first_frame", "ours"),
+    ("Level35's CPU per frame, against the rolling frame", "cpu_fall_ms", "cpu_frame_ms", "ours"),
+    ("the returning player's home, against the peer's menu", "cpu_home", "cpu_home", "peer"),
+    ("headless Level35, against Level17", "headless35", "headless17", "ours"),
 ]
 
 
@@ -234,18 +352,25 @@ def main():
             print(f"window bench skipped: {tool} is not installed (scripts/setup installs it)")
             return 0
     assets = os.path.join(source, "assets")
-    peer = shutil.which("numptyphysics") is not None
+    peer = peer_binary() is not None
     ours, theirs = [], []
     with Display() as display:
-        for _ in range(runs):
-            ours.append(run_brightmoss(display, binary, assets))
-            if peer:
-                theirs.append(run_peer(display))
-        # Printed while the display is up: the map watch's connection ends with it.
-        report(ours, theirs, peer, runs)
+        code = 0
+        try:
+            many = many_levels(source, display.dir)
+            for _ in range(runs):
+                ours.append(run_brightmoss(display, binary, assets, many))
+                if peer:
+                    theirs.append(run_peer(display))
+            # Printed while the display is up: the map watch's connection ends with it.
+            report(ours, theirs, peer, runs)
+        except Exception:  # the map watch's connection would end the process without a word
+            traceback.print_exc()
+            code = 1
         sys.stdout.flush()
+        sys.stderr.flush()
         display.__exit__(None, None, None)
-        os._exit(0)
+        os._exit(code)
 
 
 def report(ours, theirs, peer, runs):
@@ -256,11 +381,21 @@ def report(ours, theirs, peer, runs):
     print(f"medians of {runs} interleaved runs, {STILL_SECONDS:.0f} s still windows")
     print("| metric | Brightmoss | peer |")
     print("|---|---|---|")
-    for key, label, fmt in ROWS:
+    for key, label, fmt, theirs_key in ROWS:
         a = median(ours, key)
-        b = median(theirs, key) if peer else None
-        print(f"| {label} | {fmt.format(a) if a is not None else '-'} | "
-              f"{fmt.format(b) if b is not None else ('-' if peer else 'not installed')} |")
+        b = median(theirs, theirs_key) if peer and theirs_key else None
+        if not theirs_key:
+            other = "-"
+        elif not peer:
+            other = "not installed"
+        else:
+            other = fmt.format(b) if b is not None else "-"
+        print(f"| {label} | {fmt.format(a) if a is not None else '-'} | {other} |")
+    for label, top, bottom, against in RATIOS:
+        a = median(ours, top)
+        b = median(theirs if against == "peer" else ours, bottom)
+        if a is not None and b:
+            print(f"| {label} | {a / b:.2f}x | |")
 
 
 if __name__ == "__main__":

@@ -43,9 +43,10 @@ void VideoPlayerDialog::Start() {
     if (slider) slider->SetInteractable(false);
     MoveBars(true, 0);
     if (!videoPlayer) return;
-    videoPlayer->targetTexture = Texture::Create(Screen::width(), Screen::height(), Color::Black());
+    // Black until the video is open; then its frames at their own size, scaled when drawn.
+    videoPlayer->targetTexture = nullptr;
     if (auto* picture = videoPlayer->gameObject()->GetComponent<RawImage>())
-        picture->texture = videoPlayer->targetTexture;
+        picture->texture = Texture::Create(1, 1, Color::Black());
     videoPlayer->url = dialogContext ? dialogContext->VideoURL : "";
     videoPlayer->prepareCompleted.AddListener(this, &VideoPlayerDialog::OnPrepared);
     videoPlayer->loopPointReached.AddListener(this, &VideoPlayerDialog::OnEndReached);
@@ -54,6 +55,8 @@ void VideoPlayerDialog::Start() {
 }
 
 void VideoPlayerDialog::OnPrepared(VideoPlayer* player) {
+    if (auto* picture = player->gameObject()->GetComponent<RawImage>())
+        picture->texture = player->targetTexture;
     if (loadingObject) World::Get().Destroy(loadingObject.Get());
     double rate = player->frameRate();
     totalTime = rate > 0 ? static_cast<float>(player->frameCount() / rate) : 0;

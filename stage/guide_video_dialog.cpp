@@ -32,9 +32,10 @@ void GuideVideoDialog::Start() {
         Close();
         return;
     }
-    videoPlayer->targetTexture = Texture::Create(Screen::width(), Screen::height(), Color::Black());
+    // Black until the video is open; then its frames at their own size, scaled when drawn.
+    videoPlayer->targetTexture = nullptr;
     if (auto* picture = videoPlayer->gameObject()->GetComponent<RawImage>())
-        picture->texture = videoPlayer->targetTexture;
+        picture->texture = Texture::Create(1, 1, Color::Black());
     videoPlayer->prepareCompleted.AddListener(this, &GuideVideoDialog::OnPrepared);
     videoPlayer->loopPointReached.AddListener(this, &GuideVideoDialog::OnEndReached);
     videoPlayer->errorReceived.AddListener(this, &GuideVideoDialog::OnError);
@@ -49,7 +50,9 @@ void GuideVideoDialog::Start() {
     videoPlayer->Prepare();
 }
 
-void GuideVideoDialog::OnPrepared(VideoPlayer*) {
+void GuideVideoDialog::OnPrepared(VideoPlayer* player) {
+    if (auto* picture = player->gameObject()->GetComponent<RawImage>())
+        picture->texture = player->targetTexture;
     ResumePlaying();
 }
 

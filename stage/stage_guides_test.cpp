@@ -20,7 +20,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/texture.h"
 #include "engine/ui/ui_image.h"
+#include "engine/video/video_decoder.h"
 #include "engine/video/video_player.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/dialogs/dialog_util.h"
@@ -259,6 +261,50 @@ TEST_F(StageGuidesTest, TheChainPutsTheSwipeHintUnderPlayAndTheUpgradeHintAfterT
     EXPECT_FALSE(hint);  // gone before the next Play step
     StepSeconds(1.5f);
     EXPECT_NE(Guide(StageGuideType::SecondPlay), nullptr);
+}
+
+// The real decoder, counted while it lives.
+class CountedDecoder : public VideoDecoder {
+public:
+    CountedDecoder() : inner_(VideoDecoder::CreateDefault()) { ++live; }
+    ~CountedDecoder() override { --live; }
+    bool Open(const std::string& url) override {
+        bool open = inner_->Open(url);
+        error_ = inner_->error();
+        return open;
+    }
+    Info info() const override { return inner_->info(); }
+    bool ShowFrameAt(double seconds, Texture& target) override {
+        frameWidth = target.width();
+        return inner_->ShowFrameAt(seconds, target);
+    }
+    void Seek(double seconds) override { inner_->Seek(seconds); }
+    static inline int live = 0;
+    static inline int frameWidth = 0;
+
+private:
+    std::unique_ptr<VideoDecoder> inner_;
+};
+
+TEST_F(StageGuidesTest, TheGuideVideoPlaysAtItsOwnSizeAndLetsItsDecoderGoWhenItCloses) {
+    VideoPlayer::SetDecoderFactory([] { return std::make_unique<CountedDecoder>(); });
+    Open();
+    auto* video = Top<GuideVideoDialog>();
+    ASSERT_NE(video, nullptr);
+    ASSERT_TRUE(WaitForVideo(video));
+    EXPECT_EQ(CountedDecoder::live, 1);
+    // The clip is 540 x 960: decoded at that size and scaled when drawn, not at the screen's.
+    constexpr int kClipWidth = 540;
+    EXPECT_EQ(CountedDecoder::frameWidth, kClipWidth);
+    auto* picture = video->videoPlayer->gameObject()->GetComponent<RawImage>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->texture);
+    EXPECT_EQ(picture->texture->width(), kClipWidth);
+    EXPECT_EQ(picture->texture, video->videoPlayer->targetTexture);
+    video->OnCloseClicked();
+    StepSeconds(1 + GuideVideoDialog::kFadeOut);
+    EXPECT_EQ(Top<GuideVideoDialog>(), nullptr);
+    EXPECT_EQ(CountedDecoder::live, 0);
 }
 
 TEST_F(StageGuidesTest, AVideoThatCannotPlayLeadsStraightOnToPlay) {

@@ -100,9 +100,8 @@ TEST_F(VideoPlayerDialogTest, SlidesInLoadsThenPlaysWithTheLengthShown) {
     EXPECT_EQ(Y(dialog->topTransform), 260);
     EXPECT_EQ(Y(dialog->bottomTransform), -260);
     auto* picture = dialog->videoPlayer->gameObject()->GetComponent<RawImage>();
-    ASSERT_TRUE(picture->texture);
-    EXPECT_EQ(picture->texture->width(), 1080);  // a screen-sized picture
-    EXPECT_EQ(picture->texture->height(), 1920);
+    ASSERT_TRUE(picture->texture);  // black while loading
+    EXPECT_LT(picture->texture->GetPixel(0, 0).g, 0.1f);
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(dialog->bgCanvasGroup->alpha, 1);
     EXPECT_FLOAT_EQ(Y(dialog->bgTransform), 0);
@@ -112,6 +111,10 @@ TEST_F(VideoPlayerDialogTest, SlidesInLoadsThenPlaysWithTheLengthShown) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ASSERT_FALSE(dialog->loadingObject);  // destroyed once prepared
+    // Then the video at its own size (16 x 16), stretched over the screen when drawn.
+    EXPECT_EQ(picture->texture, dialog->videoPlayer->targetTexture);
+    EXPECT_EQ(picture->texture->width(), 16);
+    EXPECT_EQ(picture->texture->height(), 16);
     EXPECT_NEAR(dialog->totalTime, 75.4f, 1e-4);
     EXPECT_NEAR(dialog->slider->maxValue, 75.4f, 1e-4);
     EXPECT_TRUE(dialog->slider->interactable);

@@ -15,6 +15,15 @@ bool Same(const SDL_FRect& a, const SDL_FRect& b) {
 bool Same(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
+// An opaque texture is copied without blending; drawn faded, it blends for that one call.
+bool BlendWhileFaded(SDL_Texture* texture, bool faded) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (!faded || !texture || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        mode != SDL_BLENDMODE_NONE)
+        return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
 }  // namespace
 
 bool DrawList::Command::operator==(const Command& o) const {
@@ -44,6 +53,11 @@ void DrawList::FillRect(SDL_Color color, const SDL_FRect& rect) {
 
 void DrawList::Copy(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& rect) {
     commands_.push_back({Op::Copy, mod, texture, rect, {}, 0, 0, 0, 0});
+}
+
+void DrawList::Copy(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& rect,
+                    const SDL_Rect& source) {
+    commands_.push_back({Op::Copy, mod, texture, rect, source, 0, 0, 0, 0});
 }
 
 void DrawList::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
@@ -99,15 +113,68 @@ bool DrawList::SameDrawing(const Command& c, const DrawList& other, const Comman
                       other.indices_.begin() + o.firstIndex);
 }
 
-std::optional<SDL_Rect> DrawList::Damage(const DrawList& other, int width, int height) const {
+namespace {
+long long Area(const SDL_Rect& r) {
+    return static_cast<long long>(r.w) * r.h;
+}
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+// Rectangles that overlap, or whose union costs little more than the two, become one; then the
+// pairs that cost least to join are joined until few are left.
+void Merge(std::vector<SDL_Rect>& rects, size_t most) {
+    auto cheap = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return SDL_HasIntersection(&a, &b) || Area(Union(a, b)) * 4 <= (Area(a) + Area(b)) * 5;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size() && !joined; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (cheap(rects[i], rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<long>(j));
+                    joined = true;
+                    break;
+                }
+    }
+    while (rects.size() > most) {
+        size_t bi = 0, bj = 1;
+        long long best = -1;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                long long cost = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                if (best < 0 || cost < best) best = cost, bi = i, bj = j;
+            }
+        rects[bi] = Union(rects[bi], rects[bj]);
+        rects.erase(rects.begin() + static_cast<long>(bj));
+    }
+}
+}  // namespace
+
+std::optional<DrawList::Damaged> DrawList::Damage(const DrawList& other, int width,
+                                                  int height) const {
     if (commands_.size() != other.commands_.size()) return std::nullopt;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    Damaged damaged;
+    damaged.firstChanged = commands_.size();
     auto add = [&](const SDL_FRect& b) {
         if (b.w <= 0 || b.h <= 0) return;
-        x0 = std::min(x0, b.x);
-        y0 = std::min(y0, b.y);
-        x1 = std::max(x1, b.x + b.w);
-        y1 = std::max(y1, b.y + b.h);
+        // A pixel of margin: edges are blended into their neighbours when scaled.
+        int left = std::max(0, static_cast<int>(std::floor(b.x)) - 2);
+        int top = std::max(0, static_cast<int>(std::floor(b.y)) - 2);
+        int right = std::min(width, static_cast<int>(std::ceil(b.x + b.w)) + 2);
+        int bottom = std::min(height, static_cast<int>(std::ceil(b.y + b.h)) + 2);
+        if (right <= left || bottom <= top) return;
+        SDL_Rect r{left, top, right - left, bottom - top};
+        for (SDL_Rect& known : damaged.rects)
+            if (SDL_HasIntersection(&known, &r)) {
+                known = Union(known, r);
+                return;
+            }
+        damaged.rects.push_back(r);
+        // Many small changes (a page of text) are joined as they come, not all at the end.
+        if (damaged.rects.size() > 4 * kMaxDamageRects) Merge(damaged.rects, kMaxDamageRects);
     };
     for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
@@ -115,17 +182,12 @@ std::optional<SDL_Rect> DrawList::Damage(const DrawList& other, int width, int h
         if (SameDrawing(c, other, o)) continue;
         if (c.op != o.op || c.op == Op::ClearTarget || c.op == Op::Clip || c.op == Op::NoClip)
             return std::nullopt;
+        damaged.firstChanged = std::min(damaged.firstChanged, i);
         add(Bounds(c));
         add(other.Bounds(o));
     }
-    if (x1 < x0) return SDL_Rect{0, 0, 0, 0};
-    // A pixel of margin: edges are blended into their neighbours when scaled.
-    int left = std::max(0, static_cast<int>(std::floor(x0)) - 2);
-    int top = std::max(0, static_cast<int>(std::floor(y0)) - 2);
-    int right = std::min(width, static_cast<int>(std::ceil(x1)) + 2);
-    int bottom = std::min(height, static_cast<int>(std::ceil(y1)) + 2);
-    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
-    return SDL_Rect{left, top, right - left, bottom - top};
+    Merge(damaged.rects, kMaxDamageRects);
+    return damaged;
 }
 
 namespace {
@@ -181,7 +243,7 @@ void DrawList::CopyWhole(SDL_Texture* texture) {
 }
 
 void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<void()>& then,
-                    const SDL_Rect* damage) const {
+                    const SDL_Rect* damage, const Underlay* under) const {
     bool placed = at.x != 0 || at.y != 0 || at.scale != 1;
     auto place = [&] {
         if (!placed) return;
@@ -193,7 +255,58 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
                       at.height};
         SDL_RenderSetViewport(r, &view);
     };
-    for (const Command& c : commands_) {
+    auto clipTo = [&](const Command* c) {
+        if (!c || c->op == Op::NoClip) {
+            SDL_RenderSetClipRect(r, damage);
+        } else if (damage) {
+            SDL_Rect part{0, 0, 0, 0};
+            if (!SDL_IntersectRect(&c->clip, damage, &part)) part = {0, 0, 0, 0};
+            // An empty clip rect would mean none at all: keep one pixel off the frame.
+            if (part.w == 0 || part.h == 0) part = {-2, -2, 1, 1};
+            SDL_RenderSetClipRect(r, &part);
+        } else {
+            SDL_RenderSetClipRect(r, &c->clip);
+        }
+    };
+    size_t first = 0;
+    if (under && under->texture && under->calls > 0 && under->calls <= commands_.size()) {
+        // The calls already in the underlay are copied as one picture; the clip they leave
+        // set holds for the calls after them.
+        first = under->calls;
+        place();
+        SDL_RenderSetClipRect(r, damage);
+        int w = 0, h = 0;
+        SDL_QueryTexture(under->texture, nullptr, nullptr, &w, &h);
+        SDL_SetTextureBlendMode(under->texture, SDL_BLENDMODE_NONE);
+        // A quarter pixel over, so that the copy comes out at exactly its own size.
+        SDL_FRect whole{0, 0, (static_cast<float>(w) + 0.25f) / at.scale,
+                        (static_cast<float>(h) + 0.25f) / at.scale};
+        SDL_RenderCopyF(r, under->texture, nullptr, &whole);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        const Command* clip = nullptr;
+        for (size_t i = first; i-- > 0;)
+            if (commands_[i].op == Op::Clip || commands_[i].op == Op::NoClip) {
+                clip = &commands_[i];
+                break;
+            }
+        clipTo(clip);
+    }
+    size_t last =
+        under && !under->texture ? std::min(under->calls, commands_.size()) : commands_.size();
+    // What lies wholly outside the damaged part is not handed to the renderer at all: clipped
+    // away or not, SDL's software renderer still pays for each scaled copy whole.
+    auto outside = [&](const Command& c) {
+        if (!damage || (c.op != Op::Fill && c.op != Op::Copy && c.op != Op::Geometry)) return false;
+        SDL_FRect b = Bounds(c);
+        float x0 = std::min(b.x, b.x + b.w), x1 = std::max(b.x, b.x + b.w);
+        float y0 = std::min(b.y, b.y + b.h), y1 = std::max(b.y, b.y + b.h);
+        return x1 < static_cast<float>(damage->x) - 1 || y1 < static_cast<float>(damage->y) - 1 ||
+               x0 > static_cast<float>(damage->x + damage->w) + 1 ||
+               y0 > static_cast<float>(damage->y + damage->h) + 1;
+    };
+    for (size_t i = first; i < last; ++i) {
+        const Command& c = commands_[i];
+        if (outside(c)) continue;
         switch (c.op) {
             case Op::ClearTarget:
                 if (damage) {
@@ -212,38 +325,37 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
                 place();
                 break;
             case Op::Clip:
-                if (damage) {
-                    SDL_Rect part{0, 0, 0, 0};
-                    if (!SDL_IntersectRect(&c.clip, damage, &part)) part = {0, 0, 0, 0};
-                    // An empty clip rect would mean none at all: keep one pixel off the frame.
-                    if (part.w == 0 || part.h == 0) part = {-2, -2, 1, 1};
-                    SDL_RenderSetClipRect(r, &part);
-                } else {
-                    SDL_RenderSetClipRect(r, &c.clip);
-                }
-                break;
             case Op::NoClip:
-                SDL_RenderSetClipRect(r, damage);
+                clipTo(&c);
                 break;
             case Op::Fill:
                 SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(r, &c.rect);
                 break;
-            case Op::Copy:
+            case Op::Copy: {
+                bool faded = BlendWhileFaded(c.texture, c.color.a < 255);
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                SDL_RenderCopyF(r, c.texture, nullptr, &c.rect);
+                SDL_RenderCopyF(r, c.texture, c.clip.w > 0 && c.clip.h > 0 ? &c.clip : nullptr,
+                                &c.rect);
                 SDL_SetTextureColorMod(c.texture, 255, 255, 255);
                 SDL_SetTextureAlphaMod(c.texture, 255);
+                if (faded) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
                 break;
-            case Op::Geometry:
-                if (CopyQuad(r, c.texture, vertices_.data() + c.firstVertex, c.vertexCount,
-                             indices_.data() + c.firstIndex, c.indexCount))
-                    break;
-                SDL_RenderGeometry(r, c.texture, vertices_.data() + c.firstVertex,
-                                   static_cast<int>(c.vertexCount), indices_.data() + c.firstIndex,
-                                   static_cast<int>(c.indexCount));
+            }
+            case Op::Geometry: {
+                const SDL_Vertex* v = vertices_.data() + c.firstVertex;
+                bool faded = BlendWhileFaded(
+                    c.texture, std::any_of(v, v + c.vertexCount,
+                                           [](const SDL_Vertex& p) { return p.color.a < 255; }));
+                if (!CopyQuad(r, c.texture, v, c.vertexCount, indices_.data() + c.firstIndex,
+                              c.indexCount))
+                    SDL_RenderGeometry(r, c.texture, v, static_cast<int>(c.vertexCount),
+                                       indices_.data() + c.firstIndex,
+                                       static_cast<int>(c.indexCount));
+                if (faded) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
                 break;
+            }
         }
     }
     if (then) then();
@@ -251,6 +363,13 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
         SDL_RenderSetScale(r, 1, 1);
         SDL_RenderSetViewport(r, nullptr);
     }
+}
+
+bool DrawList::SameFirst(const DrawList& other, size_t count) const {
+    if (count > commands_.size() || count > other.commands_.size()) return false;
+    for (size_t i = 0; i < count; ++i)
+        if (!SameDrawing(commands_[i], other, other.commands_[i])) return false;
+    return true;
 }
 
 }  // namespace bm

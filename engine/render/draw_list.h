@@ -21,8 +21,10 @@ public:
     void ClearTarget(SDL_Color color);
     void SetClip(const SDL_Rect* clip);
     void FillRect(SDL_Color color, const SDL_FRect& rect);
-    // A texture stretched over rect, tinted by mod (colour and alpha).
+    // A texture (or the part of it in source, texels) stretched over rect, tinted by mod
+    // (colour and alpha).
     void Copy(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& rect);
+    void Copy(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& rect, const SDL_Rect& source);
     void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                   const int* indices, int indexCount);
 
@@ -36,15 +38,30 @@ public:
         // swapped GPU buffer): a frame may then redraw only its damaged part.
         bool keepsPixels = false;
     };
+    // The list's first calls drawn once into a texture of the placed frame's size (the static
+    // layers under what moves). Played with a texture, they are copied from it; without one,
+    // only those calls are played.
+    struct Underlay {
+        SDL_Texture* texture = nullptr;
+        size_t calls = 0;
+    };
     // then runs after, still placed, for what draws straight onto the target.
     // With damage, only that part of the frame (reference pixels) is drawn.
     void Play(SDL_Renderer* renderer, const Placement& at, const std::function<void()>& then = {},
-              const SDL_Rect* damage = nullptr) const;
+              const SDL_Rect* damage = nullptr, const Underlay* under = nullptr) const;
+    // Whether the first count calls draw the same as other's.
+    bool SameFirst(const DrawList& other, size_t count) const;
 
     // Where this list draws differently from other, in reference pixels of a frame of
-    // width x height; nothing when they differ in shape (calls added, removed or clipped
-    // otherwise), which only a whole frame mends.
-    std::optional<SDL_Rect> Damage(const DrawList& other, int width, int height) const;
+    // width x height: a few rectangles, so that two small things moving far apart do not
+    // redraw all that lies between them. Nothing when they differ in shape (calls added,
+    // removed or clipped otherwise), which only a whole frame mends.
+    struct Damaged {
+        std::vector<SDL_Rect> rects;  // none: the frames draw the same pixels
+        size_t firstChanged = 0;      // the calls before this one are the same in both
+    };
+    std::optional<Damaged> Damage(const DrawList& other, int width, int height) const;
+    static constexpr size_t kMaxDamageRects = 6;
 
     bool operator==(const DrawList& other) const;
 
@@ -63,7 +80,7 @@ private:
         SDL_Color color;
         SDL_Texture* texture;
         SDL_FRect rect;
-        SDL_Rect clip;
+        SDL_Rect clip;  // also a copy's source part; empty: the whole texture
         std::uint32_t firstVertex, vertexCount, firstIndex, indexCount;
         bool operator==(const Command& o) const;
     };

@@ -35,7 +35,8 @@ Uint8 Byte(float c) {
 }
 }  // namespace
 
-RenderSystem::RenderSystem(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+RenderSystem::RenderSystem(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), layers_(renderer) {}
 
 void RenderSystem::Record(DrawList& list) {
     list.Clear();
@@ -119,14 +120,14 @@ void RenderSystem::DrawHeld(Renderer& renderer, const Camera* camera, DrawList& 
     list.SetClip(nullptr);
 }
 
-void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at,
-                        const SDL_Rect* damage) {
+void RenderSystem::Play(const DrawList& list, const DrawList::Placement& at, const SDL_Rect* damage,
+                        const DrawList::Underlay* under) {
     list.Play(
         renderer_, at,
         [&] {
             for (auto& overlay : directOverlays_) overlay(renderer_);
         },
-        damage);
+        damage, under);
 }
 
 void RenderSystem::Render() {
@@ -147,10 +148,16 @@ void RenderSystem::Render() {
     bool same = onlyCalls && recording_ == shown_;
     drewLastFrame_ = policy_ == Policy::EveryFrame || !same;
     if (!drewLastFrame_) return;
-    std::optional<SDL_Rect> damage;
+    std::optional<DrawList::Damaged> damage;
     if (policy_ == Policy::WhenChanged && onlyCalls && at.keepsPixels)
         damage = recording_.Damage(shown_, at.width, at.height);
-    Play(recording_, at, damage ? &*damage : nullptr);
+    if (damage) {
+        const DrawList::Underlay* under = layers_.For(recording_, damage->firstChanged, at);
+        for (const SDL_Rect& part : damage->rects) Play(recording_, at, &part, under);
+    } else {
+        layers_.Drop();
+        Play(recording_, at);
+    }
     std::swap(recording_, shown_);
     shownAt_ = at;
     shownPixels_ = DrawList::pixelGeneration();

@@ -1,7 +1,9 @@
 #pragma once
 // Draws the world into a render target: each enabled camera in depth order clears its viewport
 // and draws the active renderers it sees, sorted by sorting layer, then order. The calls are
-// recorded first; a frame equal to the one on screen is not drawn again. Also captures the frame
+// recorded first; a frame equal to the one on screen is not drawn again, and on a window that
+// keeps its pixels only the parts that changed are drawn, over the still layers kept in one
+// texture. Also captures the frame
 // into an image at the reference size, whatever size the window shows it at.
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 
@@ -79,15 +82,18 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     TextureCache& textures() { return textures_; }
     long framesDrawn() const { return framesDrawn_; }
+    // Whether the last frame was drawn over still layers kept from the frames before.
+    bool stillLayersKept() const { return layers_.holding(); }
 
 private:
     void Record(DrawList& list);
     RenderContext ContextFor(const Camera* camera, DrawList& list);
-    void Play(const DrawList& list, const DrawList::Placement& at,
-              const SDL_Rect* damage = nullptr);
+    void Play(const DrawList& list, const DrawList::Placement& at, const SDL_Rect* damage = nullptr,
+              const DrawList::Underlay* under = nullptr);
 
     SDL_Renderer* renderer_;
     TextureCache textures_;
+    LayerCache layers_;
     std::vector<std::function<void(DrawList&)>> overlays_;
     std::vector<std::function<void(SDL_Renderer*)>> directOverlays_;
     std::function<std::vector<GameObject*>()> heldRoots_;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -161,6 +162,86 @@ TEST_F(RenderTest, EverySizeOfOneSvgImageDrawsInTheSameFrame) {
             Color c = px->Pixel(0, 0);
             EXPECT_GT(c.r, 0.9f) << "star " << i << " in frame " << frame;
             EXPECT_NEAR(c.b, 0.25f, 0.1f) << "star " << i << " in frame " << frame;
+        }
+    }
+}
+
+// A backdrop many screens large, as scrolling levels have: its texture is no larger than the
+// window, and the camera still sees the part of it that lies in front of it.
+TEST_F(RenderTest, ASpriteManyScreensLargeIsDrawnFromATextureNoLargerThanTheWindow) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    GameObject* backdrop = GameObject::Create("Backdrop");
+    auto* sprite = backdrop->AddComponent<SpriteRenderer>();
+    sprite->sprite = "Images/Halves";  // red left half, blue right half
+    sprite->size = {120, 240};
+    sprite->sortingOrder = 60;
+    SDL_Texture* texture = rs->textures().Get("Images/Halves", 12000, 24000);
+    ASSERT_NE(texture, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    EXPECT_LE(w, Screen::width());
+    EXPECT_LE(h, Screen::height());
+    struct Case {
+        float x;  // where the backdrop's centre stands
+        bool redLeft, redRight;
+    };
+    Vec3 cameraAt = camera->transform().position();
+    for (const Case& c : {Case{cameraAt.x, true, false}, Case{cameraAt.x + 40, true, true},
+                          Case{cameraAt.x - 40, false, false}, Case{cameraAt.x + 4, true, true},
+                          Case{cameraAt.x - 4, false, false}}) {
+        SCOPED_TRACE(c.x);
+        backdrop->transform().SetPosition({c.x, cameraAt.y - 30, 0});
+        rs->Render();
+        auto colourAt = [&](float fraction) {
+            auto px = rs->ReadScreenPixels(static_cast<int>(Screen::width() * fraction),
+                                           Screen::height() / 2, 1, 1);
+            return px ? px->Pixel(0, 0) : Color::Clear();
+        };
+        Color left = colourAt(0.2f), right = colourAt(0.8f);
+        EXPECT_EQ(left.r > 0.8f && left.b < 0.2f, c.redLeft);
+        EXPECT_EQ(left.b > 0.8f && left.r < 0.2f, !c.redLeft);
+        EXPECT_EQ(right.r > 0.8f && right.b < 0.2f, c.redRight);
+        EXPECT_EQ(right.b > 0.8f && right.r < 0.2f, !c.redRight);
+    }
+}
+
+// Opaque art is copied without blending; drawn faded, upright or turned, it still lets what is
+// behind it show through.
+TEST_F(RenderTest, OpaqueArtDrawnFadedStillShowsWhatIsBehindIt) {
+    ASSERT_TRUE(LoadScene("RenderGolden"));
+    RenderSystem* rs = EnableRendering();
+    ASSERT_TRUE(rs);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    GameObject* under = GameObject::Create("Under");
+    auto* white = under->AddComponent<SpriteRenderer>();
+    white->size = {4, 4};
+    white->sortingOrder = 60;
+    Vec3 at{0, 6.5f, 0};
+    under->transform().SetPosition(at);
+    GameObject* halves = GameObject::Create("Halves");
+    halves->transform().SetPosition(at);
+    auto* sprite = halves->AddComponent<SpriteRenderer>();
+    sprite->sprite = "Images/Halves";  // red left half, blue right half, no transparent pixel
+    sprite->size = {2, 2};
+    sprite->sortingOrder = 61;
+    for (float turn : {0.f, 30.f}) {
+        SCOPED_TRACE(turn);
+        halves->transform().SetRotation(turn);
+        for (float alpha : {1.f, 0.5f}) {
+            sprite->color = {1, 1, 1, alpha};
+            rs->Render();
+            Vec3 p = camera->WorldToScreenPoint(at + Vec3{-0.4f, 0, 0});
+            auto px = rs->ReadScreenPixels(static_cast<int>(p.x), static_cast<int>(p.y), 1, 1);
+            ASSERT_TRUE(px);
+            Color c = px->Pixel(0, 0);
+            EXPECT_GT(c.r, 0.9f) << alpha;
+            // Half red over white: the white shows through in green and blue.
+            EXPECT_NEAR(c.g, 1 - alpha, 0.1f) << alpha;
         }
     }
 }

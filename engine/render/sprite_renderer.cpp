@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -29,6 +30,32 @@ std::string SpriteRenderer::spriteName() const {
     return slash == std::string::npos ? sprite : sprite.substr(slash + 1);
 }
 
+namespace {
+// A sprite far larger than the view (a scrolling level's backdrop) is copied as the part of its
+// texture that the view shows, widened to whole texels so that it never slides as the camera
+// moves: stretching the whole texture over many screens costs the renderer more than the view.
+void DrawUpright(RenderContext& ctx, SDL_Texture* texture, SDL_Color col, const SDL_FRect& dst) {
+    const Rect& view = ctx.pixelRect;
+    bool huge = dst.w > 2 * view.width || dst.h > 2 * view.height;
+    int tw = 0, th = 0;
+    if (!huge || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
+        ctx.draw->Copy(texture, col, dst);
+        return;
+    }
+    float left = std::max(dst.x, view.x), right = std::min(dst.x + dst.w, view.x + view.width);
+    float top = std::max(dst.y, view.y), bottom = std::min(dst.y + dst.h, view.y + view.height);
+    if (right <= left || bottom <= top) return;  // wholly outside the view
+    float perX = static_cast<float>(tw) / dst.w, perY = static_cast<float>(th) / dst.h;
+    int x0 = std::clamp(static_cast<int>(std::floor((left - dst.x) * perX)), 0, tw - 1);
+    int x1 = std::clamp(static_cast<int>(std::ceil((right - dst.x) * perX)), x0 + 1, tw);
+    int y0 = std::clamp(static_cast<int>(std::floor((top - dst.y) * perY)), 0, th - 1);
+    int y1 = std::clamp(static_cast<int>(std::ceil((bottom - dst.y) * perY)), y0 + 1, th);
+    SDL_FRect part{dst.x + static_cast<float>(x0) / perX, dst.y + static_cast<float>(y0) / perY,
+                   static_cast<float>(x1 - x0) / perX, static_cast<float>(y1 - y0) / perY};
+    ctx.draw->Copy(texture, col, part, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+}
+}  // namespace
+
 void SpriteRenderer::Draw(RenderContext& ctx) {
     if (color.a <= 0) return;
     Transform& t = transform();
@@ -48,7 +75,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
             ctx.draw->FillRect(col, dst);
             return;
         }
-        ctx.draw->Copy(texture, col, dst);
+        DrawUpright(ctx, texture, col, dst);
         return;
     }
 

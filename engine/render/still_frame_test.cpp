@@ -3,6 +3,9 @@
 // scaled is the reference-size frame.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -42,6 +45,17 @@ protected:
     }
     // Steps until the first frame is on the target and nothing else is pending.
     void Settle() { Step(3); }
+    // The frame just drawn in parts equals the same frame drawn whole.
+    void ExpectSameAsWhole(const std::string& what) {
+        auto partial = render_->Capture();
+        ASSERT_TRUE(partial);
+        render_->SetPolicy(RenderSystem::Policy::EveryFrame);
+        Step(1);
+        render_->SetPolicy(RenderSystem::Policy::WhenChanged);
+        auto whole = render_->Capture();
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(partial->rgb, whole->rgb) << what;
+    }
 
     RenderSystem* render_ = nullptr;
     GameObject* box_ = nullptr;
@@ -155,15 +169,68 @@ TEST_F(StillFrameTest, AFrameRedrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
         ball->transform().SetPosition({x, x * 0.5f, 0});
         ball->transform().SetRotation(x * 40);
         EXPECT_EQ(Drawn(1), 1);
-        auto partial = render_->Capture();
-        ASSERT_TRUE(partial);
-        // The same frame drawn whole.
-        render_->SetPolicy(RenderSystem::Policy::EveryFrame);
-        Step(1);
-        render_->SetPolicy(RenderSystem::Policy::WhenChanged);
-        auto whole = render_->Capture();
-        ASSERT_TRUE(whole);
-        EXPECT_EQ(partial->rgb, whole->rgb) << "ball at " << x;
+        ExpectSameAsWhole("ball at " + std::to_string(x));
+    }
+}
+
+TEST_F(StillFrameTest, TwoThingsMovingFarApartRedrawOnlyAroundThemselves) {
+    auto makeBall = [](const char* name, Vec3 at) {
+        GameObject* ball = GameObject::Create(name);
+        ball->AddComponent<SpriteRenderer>()->color = {1, 1, 1, 1};
+        ball->transform().SetLocalScale({0.5f, 0.5f, 1});
+        ball->transform().SetPosition(at);
+        return ball;
+    };
+    GameObject* top = makeBall("Top", {-4, 8, 0});
+    GameObject* bottom = makeBall("Bottom", {4, -8, 0});
+    box_->SetActive(false);
+    Settle();
+    // A mark on the target between them that no call draws: a frame redrawn whole, or as
+    // one rectangle round both, paints it over with the background.
+    SDL_Renderer* sdl = render_->sdl();
+    SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
+    SDL_Rect mark{130, 235, 10, 10};
+    SDL_RenderFillRect(sdl, &mark);
+    top->transform().SetPosition({-3.5f, 8, 0});
+    bottom->transform().SetPosition({3.5f, -8, 0});
+    EXPECT_EQ(Drawn(1), 1);
+    auto marked = render_->Capture(135, 240, 1, 1);
+    ASSERT_TRUE(marked);
+    Color c = marked->Pixel(0, 0);
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_GT(c.b, 0.9f);
+    EXPECT_LT(c.g, 0.1f);
+}
+
+TEST_F(StillFrameTest, AnAnimationOverManyStillLayersDrawsTheSameAsAWholeFrame) {
+    // Translucent layers: copying the still ones from one picture must blend exactly as
+    // drawing them one by one would.
+    for (int i = 0; i < 20; ++i) {
+        GameObject* layer = GameObject::Create("Layer" + std::to_string(i));
+        auto* sprite = layer->AddComponent<SpriteRenderer>();
+        sprite->color = {0.05f * static_cast<float>(i), 0.5f, 1 - 0.04f * static_cast<float>(i),
+                         0.35f};
+        sprite->sortingOrder = i;
+        layer->transform().SetLocalScale({8 - 0.3f * static_cast<float>(i), 3, 1});
+        layer->transform().SetPosition({0, -7 + 0.7f * static_cast<float>(i), 0});
+    }
+    GameObject* star = GameObject::Create("Star");
+    auto* sprite = star->AddComponent<SpriteRenderer>();
+    sprite->color = {1, 0.9f, 0.2f, 0.8f};
+    sprite->sortingOrder = 40;
+    GameObject* spark = GameObject::Create("Spark");
+    spark->AddComponent<SpriteRenderer>()->sortingOrder = 40;
+    spark->transform().SetLocalScale({0.3f, 0.3f, 1});
+    Settle();
+    for (int frame = 0; frame < 12; ++frame) {
+        float t = static_cast<float>(frame);
+        star->transform().SetPosition({-1 + 0.15f * t, 2 + 0.3f * std::sin(t), 0});
+        star->transform().SetRotation(7 * t);
+        spark->transform().SetPosition({3, -6 + 0.4f * t, 0});
+        EXPECT_EQ(Drawn(1), 1);
+        if (frame % 4 != 3) continue;
+        EXPECT_TRUE(render_->stillLayersKept()) << "frame " << frame;
+        ExpectSameAsWhole("frame " + std::to_string(frame));
     }
 }
 

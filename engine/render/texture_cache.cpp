@@ -7,22 +7,47 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/resources.h"
 
 namespace bm {
 namespace {
-constexpr int kSizeStep = 32;     // SVG rasterizations come in steps of this many pixels
-constexpr int kMaxRaster = 4096;  // and never larger than this
-constexpr size_t kSizesKept = 4;  // per image
+constexpr int kSizeStep = 32;      // SVG rasterizations come in steps of this many pixels
+constexpr int kMaxRaster = 4096;   // and never larger than this
+constexpr size_t kSizesKept = 4;   // per image
+constexpr float kScreensKept = 2;  // art up to this many screens of pixels keeps its own size
+
+// Whether every pixel of the surface is fully opaque.
+bool Opaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    const SDL_PixelFormat* f = surface->format;
+    bool opaque = f->BytesPerPixel == 4;
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
 
 SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    // An opaque picture (a backdrop) is copied rather than blended: the same pixels for much
+    // less work; DrawList blends it while it is drawn faded.
+    bool opaque = texture && Opaque(surface);
     SDL_FreeSurface(surface);
     // A new texture may take the address of one freed before.
     DrawList::TexturePixelsChanged();
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 
@@ -65,8 +90,16 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
                                float pixelHeight) {
     const TextureInfo& info = Info(resourcePath);
     if (!info.vector || !info.texture) return info.texture;
-    int w = RoundUp(std::fabs(pixelWidth) * outputScale_),
-        h = RoundUp(std::fabs(pixelHeight) * outputScale_);
+    float wantW = std::fabs(pixelWidth) * outputScale_,
+          wantH = std::fabs(pixelHeight) * outputScale_;
+    // Art much larger than the window (a backdrop many screens tall) is rasterized at the
+    // window's size and drawn scaled up: at its own size it would take hundreds of megabytes.
+    float screenW = static_cast<float>(Screen::width()) * outputScale_,
+          screenH = static_cast<float>(Screen::height()) * outputScale_;
+    float fit = 1;
+    if (wantW * wantH > kScreensKept * screenW * screenH)
+        fit = std::min(screenW / wantW, screenH / wantH);
+    int w = RoundUp(wantW * fit), h = RoundUp(wantH * fit);
     auto& sizes = rasterized_[resourcePath];
     for (auto& s : sizes)
         if (s.width == w && s.height == h) {

@@ -1,7 +1,8 @@
 #pragma once
 // Textures of image resources, loaded once per renderer. Images are decoded by their content;
 // SVG images are rasterized at the size they are drawn (rounded up a little, so that a sprite
-// that grows or shrinks reuses a few sizes instead of rasterizing every frame).
+// that grows or shrinks reuses a few sizes instead of rasterizing every frame), and never larger
+// than the window: larger art is drawn scaled up from that.
 
 #include <map>
 #include <string>

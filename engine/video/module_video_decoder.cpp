@@ -37,9 +37,13 @@ bool ModuleVideoDecoder::Open(const std::string& url) {
 bool ModuleVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
     int w = target.width(), h = target.height();
     if (!video_ || w <= 0 || h <= 0) return false;
-    pixels_.resize(static_cast<size_t>(w) * h * 4);
+    // The scaler writes whole blocks of pixels: a row whose width is no multiple of its block
+    // runs a little past its end, the last one past the buffer's.
+    constexpr size_t kScalerSlack = 64 * 4;
+    size_t size = static_cast<size_t>(w) * h * 4;
+    pixels_.resize(size + kScalerSlack);
     if (!media_->videoFrameAt(video_, seconds, pixels_.data(), w, h)) return false;
-    target.SetRgba(pixels_.data(), pixels_.size());
+    target.SetRgba(pixels_.data(), size);
     return true;
 }
 

@@ -174,6 +174,27 @@ TEST_F(VideoPlayerTest, AFullScreenVideoIsDrawnWholeAsTheDecoderMadeIt) {
     EXPECT_LT(wrong, Screen::width() * Screen::height() / 1000) << "pixels unlike the video's";
 }
 
+// The scaler writes pixels in blocks: widths that are no multiple of a block (a 540-wide clip)
+// must not write past the frame's buffer.
+TEST_F(VideoPlayerTest, FramesFillTargetsOfAnyWidth) {
+    std::string video = RedThenBlue();
+    for (int width : {54, 37, 19, 3}) {
+        SCOPED_TRACE(width);
+        prepared = 0;
+        VideoPlayer* player = MakePlayer(video);
+        player->targetTexture = Texture::Create(width, 96);
+        player->Play();
+        WaitForPreparation();
+        ASSERT_EQ(prepared, 1);
+        StepSeconds(0.3f);
+        EXPECT_TRUE(Reddish(*player->targetTexture));
+        Color edge = player->targetTexture->GetPixel(width - 1, 95);
+        EXPECT_GT(edge.r, 0.7f);
+        StepSeconds(1.0f);
+        EXPECT_TRUE(Bluish(*player->targetTexture));
+    }
+}
+
 TEST_F(VideoPlayerTest, SourcesThatCannotPlayReportAndStayUnprepared) {
     std::ofstream(TempDir() / "not_a_video.mp4") << "plain text, no video";
     // Only files and the web: no pipes, no concatenations of other files.
