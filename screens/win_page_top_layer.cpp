@@ -242,6 +242,7 @@ void WinPageTopLayer::OnGuideClicked() {
     StopAnim([] {
         SceneNavigator::GoHome();
         GameRecord::SetCurrentLevel(GameRecord::CurrentLevel() + 1);
+        GameRecord::Save();
     });
 }
 
