@@ -247,7 +247,7 @@ void DesktopSide::Install() {
 
     // Device and app.
     On(A, "getAppName", [](const JavaArgs&) -> JavaValue { return std::string("Brightmoss"); });
-    On(A, "getVersionName", [](const JavaArgs&) -> JavaValue { return std::string("desktop"); });
+    On(A, "getVersionName", [](const JavaArgs&) -> JavaValue { return std::string(BM_VERSION); });
     On(A, "showToast", [this](const JavaArgs& a) {
         Log::Info("toast: " + Utf8Text(a, 0));
         overlay_.Toast(Text(a, 0));
@@ -258,8 +258,15 @@ void DesktopSide::Install() {
         Log::Info("haptic feedback: a short vibration");
         return kNone;
     });
-    for (const char* quiet : {"sendFeedback", "rateUs"})
-        On(A, quiet, [](const JavaArgs&) { return kNone; });
+    // Contact and rating open the desktop's mail program and browser.
+    On(A, "sendFeedback", [this](const JavaArgs&) {
+        Open(std::string("mailto:") + kSupportMail + "?subject=Brightmoss%20" + BM_VERSION);
+        return kNone;
+    });
+    On(A, "rateUs", [this](const JavaArgs&) {
+        Open(kStorePage);
+        return kNone;
+    });
 
     // Progress the Java side keeps its own copy of.
     for (const char* record :

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "android/java_classes.h"
+#include "android/url_opener.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
@@ -191,6 +192,16 @@ bool DesktopSide::WriteCloudRecord(const std::string& record) const {
     if (WriteFileAtomically(CloudRecordFile(), record, &error)) return true;
     Log::Warning("android side: cannot upload the cloud record: " + error);
     return false;
+}
+
+void DesktopSide::Open(const std::string& url) {
+    std::string error;
+    if (OpenUrl(url, &error)) {
+        Log::Info("android side: opened " + url);
+        return;
+    }
+    Log::Warning("android side: could not open " + url + " (" + error + ")");
+    overlay_.Toast(url.rfind("mailto:", 0) == 0 ? "No mail program here" : "No web browser here");
 }
 
 void DesktopSide::CopyToExports(const std::string& file) {

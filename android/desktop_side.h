@@ -23,6 +23,9 @@ public:
     static constexpr double kTestAdSeconds = 2.0;
     static constexpr double kAdLoadSeconds = 0.5;
     static constexpr double kStoreSeconds = 1.0;
+    static constexpr const char* kSupportMail = "support@vellumtide.org";
+    static constexpr const char* kStorePage =
+        "https://play.google.com/store/apps/details?id=org.vellumtide.play";
 
     explicit DesktopSide(const Config& config);
     ~DesktopSide() override;
@@ -65,6 +68,8 @@ private:
     std::optional<std::string> RemoteConfigText() const;
     nlohmann::json RemoteConfig() const;
     void CopyToExports(const std::string& file);
+    // The link in the desktop's opener; a notice in the window when none can be started.
+    void Open(const std::string& url);
     // The community of this data folder: its own uploads, by real level id.
     nlohmann::json CommunityLists() const;
     std::string TopPlayList(int realId) const;  // "" for a level without solutions

@@ -330,6 +330,8 @@ int RunGame(const Options& o) {
         }
         // A recording already stopped still reaches its place; a running one goes with the scene.
         recorder->WaitForEncoder();
+        // A phone pauses an app before it ends; the pages store the player's place then.
+        World::Get().SetApplicationPaused(true);
         PlayerPrefs::Save();
         HttpDownload::CancelAll();
         World::Get().Reset();

@@ -63,6 +63,7 @@ void ChallengeGuideDialog::OnOKButtonClick() {
     Close();
     Dialog::ClearAllDialogs();
     GameRecord::SetCurrentLevel(GameRecord::CurrentLevel() + 1);
+    GameRecord::Save();
     SceneNavigator::GotoChanllengeList(true, true);
     PlatformUtils::ReportEvent("ch_entry", "guide_dialog", level);
 }

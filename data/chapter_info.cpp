@@ -35,7 +35,9 @@ bool ChapterInfo::IsLocked() const {
     if (IsTutorial()) return false;
     if (id <= GameRecord::StarInfo().maxUnlockedChapter || id < 2) return false;
     const ChapterInfo* before = GameRecord::GetChapterByLevel(startLevel - 1);
-    return !(before && before->IsPassed());
+    if (!before) return true;
+    // The lock shows the stars the chapter before asks for: reaching them opens it as well.
+    return !before->IsPassed() && before->Star() < before->unlockNextChapterStarNum;
 }
 
 int ChapterInfo::GetPassLevelOfThisChapter() const {

@@ -1,5 +1,6 @@
 #include "data/level_cell_info.h"
 
+#include "data/chapter_info.h"
 #include "data/game_record.h"
 
 namespace bm {
@@ -11,7 +12,13 @@ bool LevelCellInfo::IsPassed() const {
     return Level <= GameRecord::MaxPassedLevel();
 }
 bool LevelCellInfo::IsLocked() const {
-    return Level > GameRecord::MaxAvailableLevel();
+    int available = GameRecord::MaxAvailableLevel();
+    if (Level <= available) return false;
+    if (available < 0) return true;  // challenge mode
+    // A chapter opened by its stars or with coins can be started before the chapter before
+    // is passed: its first level is open.
+    const ChapterInfo* chapter = GameRecord::GetChapterByLevel(Level);
+    return !chapter || chapter->startLevel != Level || chapter->IsLocked();
 }
 
 }  // namespace bm

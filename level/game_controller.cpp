@@ -83,6 +83,7 @@ void GameController::Start() {
 void GameController::Update() {
     BasePageController::Update();
     CheckIdleHand();
+    ShowWaitingBanner();
 }
 
 void GameController::OnDestroy() {

@@ -337,6 +337,12 @@ public:
     void PlaceBallAtRebornPoint();
     void ScheduleLevelStartBanner();
     void ChangeLevelInfoColor();
+    // Banners due at one moment take turns: one due while another shows waits until the
+    // other has gone. open shows a banner and answers its dialog's object (null: none shown).
+    void ShowBannerInTurn(std::function<GameObject*()> open);
+    void ShowWaitingBanner();
+    Weak<GameObject> bannerShowing;
+    std::vector<std::function<GameObject*()>> waitingBanners;
 
     // The camera of scrolling levels, the slide-in, the level number's intro, the spotlight on
     // the goal and the theme pass.

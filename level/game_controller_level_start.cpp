@@ -25,8 +25,10 @@ constexpr float kInterstitialDelay = 0.5f;
 // The interstitial shown at the start of a challenge level after enough retries.
 constexpr int kChallengeInterstitialId = 18;
 
-void ShowBanner(ArcadeModeType type) {
-    DialogUtil::ShowDialogWithContext("ArcadeModeDialog", ArcadeModeDialogContext(type));
+GameObject* ShowBanner(ArcadeModeType type) {
+    Dialog* banner =
+        DialogUtil::ShowDialogWithContext("ArcadeModeDialog", ArcadeModeDialogContext(type));
+    return banner ? banner->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -49,7 +51,8 @@ void GameController::ScheduleLevelStartBanner() {
     if (!SceneNavigator::mIsChallenge) {
         if (!IsUnlimitedMapMode(gameMode)) return;
         Timer::Schedule(
-            kBannerDelay, [] { ShowBanner(ArcadeModeType::Boss); }, this);
+            kBannerDelay,
+            [this] { ShowBannerInTurn([] { return ShowBanner(ArcadeModeType::Boss); }); }, this);
         ChangeLevelInfoColor();
         return;
     }
@@ -57,7 +60,23 @@ void GameController::ScheduleLevelStartBanner() {
     if (!reg.isShowNewChallenge) return;
     reg.isShowNewChallenge = false;
     Timer::Schedule(
-        kBannerDelay, [] { ShowBanner(ArcadeModeType::Challenge); }, this);
+        kBannerDelay,
+        [this] { ShowBannerInTurn([] { return ShowBanner(ArcadeModeType::Challenge); }); }, this);
+}
+
+void GameController::ShowBannerInTurn(std::function<GameObject*()> open) {
+    if (bannerShowing) {
+        waitingBanners.push_back(std::move(open));
+        return;
+    }
+    bannerShowing = open();
+}
+
+void GameController::ShowWaitingBanner() {
+    if (bannerShowing || waitingBanners.empty()) return;
+    std::function<GameObject*()> next = std::move(waitingBanners.front());
+    waitingBanners.erase(waitingBanners.begin());
+    ShowBannerInTurn(std::move(next));
 }
 
 void GameController::StartChallengeLevel() {

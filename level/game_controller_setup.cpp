@@ -219,8 +219,12 @@ void GameController::OnInkDidChange() {
 void GameController::ShowHardLevelDialog() {
     if (!levelInfo || levelInfo->PassRate <= 0) return;
     float rate = levelInfo->PassRate;
-    Invoke(0.2f, [rate] {
-        DialogUtil::ShowDialogWithContext("HardLevelDialog", HardLevelDialogContext(rate));
+    Invoke(0.2f, [this, rate] {
+        ShowBannerInTurn([rate]() -> GameObject* {
+            Dialog* banner =
+                DialogUtil::ShowDialogWithContext("HardLevelDialog", HardLevelDialogContext(rate));
+            return banner ? banner->gameObject() : nullptr;
+        });
     });
 }
 

@@ -23,7 +23,6 @@
 #include "rewards/shop_dialog.h"
 #include "rewards/welcome_back_dialog.h"
 #include "screens/list_page_common.h"
-#include "screens/unlock_chapter_dialog.h"
 
 namespace bm {
 
@@ -93,13 +92,6 @@ void ChapterListController::OnCellClicked(const ChapterInfo& chapter) {
         return;
     }
     PlatformUtils::showToastAndroid(kLockedToast);
-    // Stars short of what the chapter before asks for can be made up with coins.
-    const ChapterInfo* before = GameRecord::GetChapterByLevel(chapter.startLevel - 1);
-    if (!before) return;
-    int missing = before->unlockNextChapterStarNum - before->Star();
-    if (missing > 0)
-        DialogUtil::ShowDialogWithContext(UnlockChapterDialog::kName,
-                                          UnlockChapterDialogContext(*before, missing, true));
 }
 
 void ChapterListController::OnBackClicked() {

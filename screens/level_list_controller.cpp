@@ -55,6 +55,7 @@ void LevelListController::Start() {
     Transform* parent = scrollContent ? &scrollContent->transform() : &transform();
     bool last = chapterInfo->GetLastLevel() == GameRecord::MaxLevelCount();
     if (last && !comingSoonPrefab.empty()) Templates::Instantiate(comingSoonPrefab, parent);
+    RaiseHeader();
     if (nextChapterButton) nextChapterButton->gameObject()->SetActive(!last);
     if (starProgress)
         if (auto* bar = starProgress->GetComponent<StarProgressSetter>())
@@ -89,12 +90,20 @@ void LevelListController::PlaceHeader(const ScrollMetrics& m) {
     if (nextChapterButton)
         if (auto* r = RectTransform::Of(nextChapterButton->gameObject()))
             r->SetAnchoredPosition({0, 70 - (m.contentHeight - m.viewportHeight - offset)});
+    // The header lives in the content, which moves up by the offset as the list scrolls: it
+    // goes down by as much to stay at the top of the view.
     if (chapterTitle)
-        chapterTitle->SetAnchoredPosition({0, offset - 0.5f * chapterTitle->size().y - 12});
+        chapterTitle->SetAnchoredPosition({0, -offset - 0.5f * chapterTitle->size().y - 12});
     if (progressGroup && chapterTitle)
-        progressGroup->SetAnchoredPosition({0, offset - chapterTitle->size().y - 22});
+        progressGroup->SetAnchoredPosition({0, -offset - chapterTitle->size().y - 22});
     if (chapterTitleBg)
-        chapterTitleBg->SetAnchoredPosition({0, offset - 0.5f * chapterTitleBg->size().y - 22});
+        chapterTitleBg->SetAnchoredPosition({0, -offset - 0.5f * chapterTitleBg->size().y - 22});
+}
+
+void LevelListController::RaiseHeader() {
+    // Drawn after the cells, which pass under it.
+    for (RectTransform* part : {chapterTitleBg.Get(), chapterTitle.Get(), progressGroup.Get()})
+        if (part) part->transform().SetAsLastSibling();
 }
 
 }  // namespace bm

@@ -33,6 +33,7 @@ protected:
 private:
     void ScrollToLevel(int level);
     void PlaceHeader(const ScrollMetrics& m);
+    void RaiseHeader();
 };
 
 }  // namespace bm

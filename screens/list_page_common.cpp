@@ -86,7 +86,8 @@ void NextChapter(bool isTutorial, const ChapterInfo*& chapter, int startLevel, i
     if (!chapter) return;
     if (chapter->GetLastLevel() == GameRecord::MaxLevelCount()) {
         SceneNavigator::GotoChapterList(true);
-    } else if (chapter->IsPassed()) {
+    } else if (const ChapterInfo* next = GameRecord::GetChapterByLevel(startLevel + levelCount);
+               chapter->IsPassed() || (next && !next->IsLocked())) {
         SceneNavigator::GotoLevelList(true, startLevel + levelCount);
     } else {
         PlatformUtils::showToastAndroid(LocalizedText::Text("pass_all_levels"));

@@ -1,5 +1,7 @@
 #include "screens/win_page_dialog.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "data/c_player_prefs.h"
@@ -212,7 +214,8 @@ void WinPageDialog::SetNormalLevelUI(int display) {
         int total = chapter->UnlockNextChapterStarNum();
         bar->UpdateProgressInfo(true, 0, total);
         Weak<StarProgressSetter> later(bar);
-        int collected = chapter->Star();
+        // Stars past the goal open nothing more: the bar stops at its goal.
+        int collected = std::min(chapter->Star(), total);
         Timer::Schedule(
             stars * 0.2f + 0.1f,
             [later, collected, total] {
@@ -381,6 +384,7 @@ void WinPageDialog::OnNextLevelClicked() {
     const ChapterInfo* chapter = GameRecord::GetChapterByLevel(order);
     if (order + 1 > GameRecord::MaxLevelCount()) {
         SceneNavigator::GotoChapterList(true);
+        GameRecord::Save();
     } else if (!GameRecord::IsTutorialLevel(order) && chapter && chapter->GetLastLevel() == order) {
         SceneNavigator::GotoLevel(order + 1, true);
         Reg::Get().isShowNewChapterInfo = true;
@@ -435,6 +439,7 @@ void WinPageDialog::OnBackClicked() {
     Close();
     SceneNavigator::GoBack();
     LogAdFirebaseFunnelEvent();
+    GameRecord::Save();
     UserBehaviorUtil::TrackUserBehavior("win", "back", true);
 }
 
@@ -457,6 +462,7 @@ void WinPageDialog::OnLevelListClicked() {
     if (isButtonClickLocked) return;
     SoundHelper::Button();
     SceneNavigator::GotoLevelList(false, GameRecord::CurrentLevel());
+    GameRecord::Save();
     Close();
 }
 

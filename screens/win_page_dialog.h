@@ -10,6 +10,7 @@
 
 #include "data/cosmetic_types.h"
 #include "data/gift_type.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "framework/dialogs/dialog.h"
 #include "framework/events/app_event.h"
@@ -139,6 +140,9 @@ public:
     bool IsShowStageUpgradeGuide(int display) const;
     void ShowStageUpgradeGuide(int display);
     bool HideStageUpgradeGuide();
+    // While the stage guide dims the page, the button its hand points at stands above the mask.
+    void LiftGuideButton();
+    void LowerGuideButton();
     void OnChallengeGuideClicked();
     bool IsButtonClickLocked() const { return isButtonClickLocked; }
     bool ShowsChallengeGuide() const { return isShowChallengeGuide; }
@@ -237,6 +241,9 @@ private:
     bool isShowStageUpgradeGuide = false;
     bool isStopStageGuideHandAnim = false;
     Weak<GameObject> guideHand;
+    Weak<GameObject> guideButtonParent;  // where the lifted button came from
+    int guideButtonIndex = 0;
+    Vec2 guideButtonPosition{};
     std::shared_ptr<Sequence> redDotAnim;
     std::optional<std::vector<LeaderBoardCellInfo>> infos;
     LeaderBoardCellInfo mLeaderBoardCellInfo;

@@ -16,6 +16,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/timer.h"
@@ -130,8 +131,10 @@ void WinPageDialog::OnChallengeGuideClicked() {
         SceneNavigator::GoHome();
     }
     LogAdFirebaseFunnelEvent();
-    // Read in challenge mode this gives -1, which the store ignores.
+    // Read in challenge mode this gives -1, which the store ignores. Stored at once, so that a
+    // quit from home does not play the won level again.
     GameRecord::SetCurrentLevel(GameRecord::CurrentLevel() + 1);
+    GameRecord::Save();
 }
 
 bool WinPageDialog::IsShowStageUpgradeGuide(int display) const {
@@ -142,6 +145,7 @@ bool WinPageDialog::IsShowStageUpgradeGuide(int display) const {
 void WinPageDialog::ShowStageUpgradeGuide(int display) {
     if (!isShowStageUpgradeGuide) return;
     auto fade = Sequence::Create();
+    LiftGuideButton();
     for (const Weak<UiImage>* mask : {&stickStageGuideMask, &navBarMask}) {
         if (!*mask) continue;
         (*mask)->gameObject()->SetActive(true);
@@ -164,11 +168,38 @@ void WinPageDialog::ShowStageUpgradeGuide(int display) {
 
 bool WinPageDialog::HideStageUpgradeGuide() {
     if (!stickStageGuideMask || !stickStageGuideMask->gameObject()->activeSelf()) return false;
+    // Nothing stays dimmed once the guide is dismissed, the bar included.
     stickStageGuideMask->gameObject()->SetActive(false);
+    if (navBarMask) navBarMask->gameObject()->SetActive(false);
     if (GameObject* hand = guideHand.Get()) World::Get().Destroy(hand);
     guideHand.Reset();
+    LowerGuideButton();
     isStopStageGuideHandAnim = true;
     return true;
+}
+
+void WinPageDialog::LiftGuideButton() {
+    if (!challengeGuideBtn || !stickStageGuideMask || guideButtonParent) return;
+    Transform& button = challengeGuideBtn->gameObject()->transform();
+    Transform& mask = stickStageGuideMask->gameObject()->transform();
+    if (!button.parent() || !mask.parent()) return;
+    guideButtonParent = button.parent()->gameObject();
+    guideButtonIndex = button.GetSiblingIndex();
+    if (auto* rect = button.gameObject()->GetComponent<RectTransform>())
+        guideButtonPosition = rect->anchoredPosition();
+    button.SetParent(mask.parent(), true);
+    button.SetSiblingIndex(mask.GetSiblingIndex() + 1);
+}
+
+void WinPageDialog::LowerGuideButton() {
+    GameObject* parent = guideButtonParent.Get();
+    guideButtonParent.Reset();
+    if (!parent || !challengeGuideBtn) return;
+    Transform& button = challengeGuideBtn->gameObject()->transform();
+    button.SetParent(&parent->transform(), false);
+    button.SetSiblingIndex(guideButtonIndex);
+    if (auto* rect = button.gameObject()->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition(guideButtonPosition);
 }
 
 }  // namespace bm

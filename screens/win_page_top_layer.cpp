@@ -251,6 +251,7 @@ void WinPageTopLayer::OnGuideClicked() {
     StopAnim([] {
         SceneNavigator::GoHome();
         GameRecord::SetCurrentLevel(GameRecord::CurrentLevel() + 1);
+        GameRecord::Save();
     });
 }
 

@@ -51,11 +51,19 @@ const std::vector<std::string> kStartUpCalls = {
     "isFromRewardNotify",       "isHideStickmanStage",      "isNotificationOn",
     "isFromRewardNotify",       "isSuperiorBundleUnlocked", "isWeeklySubscribeUnlocked",
     "isWeeklySubscribeUnlocked"};
+// A quit stores the player's progress, whose star file lies in the data folder.
+const char* const kQuitCall = "getDataFilesDir";
+
+std::vector<std::string> StartUpAndQuit() {
+    std::vector<std::string> calls = kStartUpCalls;
+    calls.push_back(kQuitCall);
+    return calls;
+}
 
 TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
     fs::path data = dir_ / "D";
     ASSERT_EQ(Run("--android-side desktop --frames 60 --data-dir " + data.string()), 0) << Output();
-    EXPECT_EQ(Methods(data / "android-calls.jsonl"), kStartUpCalls);
+    EXPECT_EQ(Methods(data / "android-calls.jsonl"), StartUpAndQuit());
     auto calls = Lines(data / "android-calls.jsonl");
     EXPECT_EQ(calls[0]["answer"], (data / "screenshots" / "passed").string());
     EXPECT_TRUE(fs::is_directory(data / "screenshots" / "passed"));
@@ -67,7 +75,7 @@ TEST_F(AndroidSideE2eTest, DesktopStartUpCallsAreLoggedInOrder) {
 TEST_F(AndroidSideE2eTest, OffRunsOnFallbacksAlone) {
     fs::path data = dir_ / "D";
     ASSERT_EQ(Run("--android-side off --frames 60 --data-dir " + data.string()), 0) << Output();
-    EXPECT_EQ(Methods(data / "android-calls.jsonl"), kStartUpCalls);
+    EXPECT_EQ(Methods(data / "android-calls.jsonl"), StartUpAndQuit());
     for (auto& call : Lines(data / "android-calls.jsonl")) EXPECT_EQ(call["bound"], false);
     EXPECT_EQ(Lines(data / "android-calls.jsonl")[3]["answer"], "");
     EXPECT_FALSE(fs::exists(data / "android-side.json"));
@@ -101,8 +109,9 @@ TEST_F(AndroidSideE2eTest, ScriptedMessagesShowInTheEventTrace) {
     EXPECT_EQ(events[2]["name"], "payment_successed");
     EXPECT_EQ(events[2]["payload"], "coin_pack_5");
     auto methods = Methods(data / "android-calls.jsonl");
-    ASSERT_EQ(methods.size(), kStartUpCalls.size() + 1);
-    EXPECT_EQ(methods.back(), "getConfigString");
+    ASSERT_EQ(methods.size(), kStartUpCalls.size() + 2);
+    EXPECT_EQ(methods[methods.size() - 2], "getConfigString");
+    EXPECT_EQ(methods.back(), kQuitCall);
 }
 
 TEST_F(AndroidSideE2eTest, BadAndroidSideOptionsStopAtOnce) {

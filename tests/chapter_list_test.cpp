@@ -1,6 +1,7 @@
 // The chapter list scene: its cells with names, ranges, star totals and locks, the tutorial never
-// listed, taps on open and locked chapters, the unlock of a chapter with coins, and the back
-// road from a level list through the chapter list to the home scene.
+// listed, taps on open and locked chapters, a chapter opened by the stars its lock shows, the
+// unlock of a chapter with coins, and the back road from a level list through the chapter list
+// to the home scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "rewards/shop_dialog.h"
 #include "screens/chapter_element.h"
 #include "screens/chapter_list_controller.h"
+#include "screens/level_element.h"
 #include "screens/level_list_controller.h"
 #include "screens/unlock_chapter_dialog.h"
 #include "tests/chapter_scenes_fixture.h"
@@ -159,10 +161,10 @@ TEST_F(ChapterListTest, ATapOnAnOpenChapterOpensItsLevelListAndOnALockedOneTells
     StartAndroidSide(android::Mode::Desktop);
     StartChapters();
     GameRecord::SetMaxPassedLevel(10);
-    GiveStars(11, {3, 3, 3, 3});  // chapter 3 holds its 12 stars but is not passed
+    GiveStars(11, {3, 3, 3, 2});  // chapter 3 holds 11 of the 12 stars and is not passed
     ChapterListController* list = Open();
     ASSERT_NE(list, nullptr);
-    // Locked with enough stars: the toast alone.
+    // Locked: the toast alone.
     TapOn(CellOf(list, 4)->gameObject());
     Steps(2);
     ASSERT_EQ(CallsOf("showToast").size(), 1u);
@@ -179,7 +181,58 @@ TEST_F(ChapterListTest, ATapOnAnOpenChapterOpensItsLevelListAndOnALockedOneTells
     EXPECT_EQ(levels->StartLevel(), 11);
 }
 
-TEST_F(ChapterListTest, ALockedChapterOffersTheMissingStarsForCoins) {
+TEST_F(ChapterListTest, TheLocksStarNumberOpensTheChapterBeforeTheChapterBeforeIsPassed) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> stars;  // of chapter 3's orders 11 on; its order 15 unplayed
+        bool open;
+    };
+    // Stars only rise within the run, so the cases climb.
+    const Case cases[] = {
+        {"one short", {3, 3, 3, 2}, false},
+        {"the shown 12 stars", {3, 3, 3, 3}, true},
+        {"more than shown", {3, 3, 3, 3, 3}, true},
+    };
+    StartAndroidSide(android::Mode::Desktop);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartChapters();
+        GameRecord::SetMaxPassedLevel(14);  // chapter 3 (orders 11-15) not passed
+        GiveStars(11, c.stars);
+        ChapterListController* list = Open();
+        ASSERT_NE(list, nullptr);
+        ChapterElement* cell = CellOf(list, 4);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->starNumToUnlock->text, std::to_string(kStarsToUnlock));
+        EXPECT_EQ(cell->lockedImage->activeSelf(), !c.open);
+        EXPECT_TRUE(CellOf(list, 5)->lockedImage->activeSelf()) << "the chapter after stays shut";
+        size_t toasts = CallsOf("showToast").size();
+        TapOn(cell->gameObject());
+        StepsFor(1.5f);
+        if (!c.open) {
+            EXPECT_EQ(Scene(), "ChapterList");
+            EXPECT_EQ(CallsOf("showToast").size(), toasts + 1);
+            continue;
+        }
+        // Open as a passed chapter would leave it: its list, its first level playable.
+        ASSERT_EQ(Scene(), "LevelList");
+        auto* levels = GameObject::Find("Canvas")->GetComponent<LevelListController>();
+        ASSERT_NE(levels, nullptr);
+        EXPECT_EQ(levels->StartLevel(), 16);
+        LevelElement* first = levels->Containers().at(0)->Element();
+        LevelElement* second = levels->Containers().at(1)->Element();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_FALSE(first->lockedImage->activeSelf());
+        EXPECT_TRUE(second->lockedImage->activeSelf());
+        TapOn(first->gameObject());
+        StepsFor(1.5f);
+        EXPECT_EQ(Scene(), "Level11");
+        EXPECT_EQ(GameRecord::CurrentLevel(), 16);
+    }
+}
+
+TEST_F(ChapterListTest, TheUnlockDialogSellsTheMissingStarsForCoins) {
     struct Case {
         const char* name;
         int coins;
@@ -203,7 +256,9 @@ TEST_F(ChapterListTest, ALockedChapterOffersTheMissingStarsForCoins) {
         GameRecord::StarInfo().maxUnlockedChapter = c.storedUnlocked;
         ChapterListController* list = Open();
         ASSERT_NE(list, nullptr);
-        TapOn(CellOf(list, 4)->gameObject());
+        DialogUtil::ShowDialogWithContext(
+            "UnlockChapterDialog",
+            UnlockChapterDialogContext(GameRecord::GetChapterInfos()[2], 3, true));
         StepsFor(0.6f);  // the pop-in
         UnlockChapterDialog* dialog = OpenUnlockDialog();
         ASSERT_NE(dialog, nullptr);
@@ -286,7 +341,9 @@ TEST_F(ChapterListTest, TheBackButtonAndTheBackKeyFirstCloseAnOpenDialog) {
     GameRecord::SetMaxPassedLevel(10);
     ChapterListController* list = Open();
     ASSERT_NE(list, nullptr);
-    TapOn(CellOf(list, 4)->gameObject());
+    DialogUtil::ShowDialogWithContext(
+        "UnlockChapterDialog",
+        UnlockChapterDialogContext(GameRecord::GetChapterInfos()[2], 3, true));
     StepsFor(0.6f);
     ASSERT_NE(OpenUnlockDialog(), nullptr);
     PressBack();

@@ -64,7 +64,6 @@ TEST_F(CommunityE2eTest, TheWonLevelsPageListsTheUploadedSolutionsAndPlaysOne) {
     auto line = [](nlohmann::json action) { return action.dump() + "\n"; };
     std::string script =
         line({{"at", 2.0}, {"tap", {540, 1100}}}) +
-        line({{"at", 3.5}, {"key", "back"}}) +  // the pass-rate banner
         line({{"at", 4.6}, {"drag", path}, {"duration", 0.6}}) +
         // after the win, the interstitial test ad and the page's entrance
         line({{"at", 16.0}, {"screenshot", page.string()}}) +

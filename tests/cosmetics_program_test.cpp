@@ -23,14 +23,11 @@ TEST_F(CosmeticsProgramTest, ASkyThemeBoughtFromTheLevelHudIsStoredWithTheLowerB
     std::ofstream(data / "prefs.json")
         << R"({"version": 1, "ints": {"coins_volume": 5000, "is_first_time_play": 0},
                "floats": {}, "strings": {}})";
-    // Level 16 greets with its banners (closed by the back key); the brush button sits at the
-    // top right, the sky theme's price button in the middle of the shop's theme row.
+    // Level 16 greets with nothing; the brush button sits at the top right, the sky theme's
+    // price button in the middle of the shop's theme row.
     std::filesystem::path shop = dir_ / "shop.png";
     std::filesystem::path level = dir_ / "level.png";
-    std::filesystem::path script = Write("buy.jsonl", R"({"at":1.0,"key":"back"}
-{"at":1.5,"key":"back"}
-{"at":2.0,"key":"back"}
-{"at":2.5,"tap":[990,280]}
+    std::filesystem::path script = Write("buy.jsonl", R"({"at":2.5,"tap":[990,280]}
 {"at":3.5,"tap":[539,995]}
 {"at":4.5,"screenshot":")" + shop.string() + R"("}
 {"at":5.0,"key":"back"}

@@ -69,11 +69,12 @@ protected:
     }
 
     // Closes what greets a level on its first entry, as the back key would: the limit reminder,
-    // then the pass-rate banner that comes 0.2 s after it (or after the start).
+    // then the banners that come 0.2 s after it (or after the start), which take turns: the
+    // next comes the frame after the last has gone.
     void DismissLevelGreeting() {
         while (Dialog::TryCloseDialog()) Steps(1);
         StepsFor(0.3f);
-        while (Dialog::TryCloseDialog()) Steps(1);
+        for (int quiet = 0; quiet < 3; Steps(1)) quiet = Dialog::TryCloseDialog() ? 0 : quiet + 1;
     }
 
     // Outcomes announced on the bus so far, true for a win.

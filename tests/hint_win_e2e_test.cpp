@@ -67,13 +67,11 @@ TEST_F(HintWinE2eTest, TapTheHintButtonWatchTheVideoFollowTheDotsAndWin) {
            R"( "is_first_play": 0},)"
            R"( "strings": {}, "version": 1})";
     auto line = [](nlohmann::json action) { return action.dump() + "\n"; };
-    std::string script = line({{"at", 2.0}, {"tap", {540, 1100}}}) +
-                         line({{"at", 3.5}, {"key", "back"}}) +  // the pass-rate banner
-                         line({{"at", 4.0}, {"tap", {990, 440}}}) +
-                         line({{"at", 7.0}, {"screenshot", dots.string()}}) +
-                         line({{"at", 7.1}, {"drag", path}, {"duration", 0.6}}) +
-                         line({{"at", 12.0}, {"screenshot", end.string()}}) +
-                         line({{"at", 12.2}, {"quit", true}});
+    std::string script =
+        line({{"at", 2.0}, {"tap", {540, 1100}}}) + line({{"at", 4.0}, {"tap", {990, 440}}}) +
+        line({{"at", 7.0}, {"screenshot", dots.string()}}) +
+        line({{"at", 7.1}, {"drag", path}, {"duration", 0.6}}) +
+        line({{"at", 12.0}, {"screenshot", end.string()}}) + line({{"at", 12.2}, {"quit", true}});
     fs::path file = Write("hint.jsonl", script);
     int code = RunProgram("--headless --data-dir " + (dir_ / "D").string() + " --assets " +
                           assets.string() + " --script " + file.string());

@@ -1,6 +1,7 @@
 // What greets a first entry of a shipped level: the lines or the ink reminder popping in over a
 // world that waits, then the pass-rate banner 0.2 s after it closes, which plays on real time
-// and closes itself after 3.43 s while game time stands still.
+// and closes itself after 3.43 s while game time stands still; a scrolling level's two banners
+// one after the other.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,9 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "challenge/arcade_mode_dialog.h"
 #include "data/game_record.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/image.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -33,6 +36,10 @@ protected:
             if (level["id"] == realId) change(level);
         GameRecord::LoadLevelConfig(*config);
     }
+    // The shipped configuration with this level rated as hard.
+    void StartWithPassRate(int realId, float rate) {
+        StartWith([rate](nlohmann::json& level) { level["pass_rate"] = rate; }, realId);
+    }
     template <class D>
     static D* Top() {
         auto entries = Dialog::StackEntries();
@@ -46,8 +53,8 @@ protected:
 };
 
 TEST_F(LevelGreetingTest, TheLinesReminderPopsInThenTheBannerComesAndGoesOnRealTime) {
-    StartGame();
-    OpenLevel(1);  // three lines, pass rate 0.855
+    StartWithPassRate(1, 0.855f);
+    OpenLevel(1);  // three lines
     auto* reminder = Top<MissionRemindDialog>();
     ASSERT_NE(reminder, nullptr);
     EXPECT_EQ(reminder->limitedNum->text, "x 3");
@@ -103,7 +110,7 @@ TEST_F(LevelGreetingTest, TheLinesReminderPopsInThenTheBannerComesAndGoesOnRealT
 }
 
 TEST_F(LevelGreetingTest, TheBannerLeavesEarlyOnTheBackKey) {
-    StartGame();
+    StartWithPassRate(11, 0.605f);
     OpenLevel(11);  // no limits: the banner 0.2 s after the start
     EXPECT_EQ(Top<HardLevelDialog>(), nullptr);
     Wait(0.3f);
@@ -117,7 +124,7 @@ TEST_F(LevelGreetingTest, TheBannerLeavesEarlyOnTheBackKey) {
 }
 
 TEST_F(LevelGreetingTest, TheInkReminderShowsItsLimitAndTheBackKeyLeadsOnToTheBanner) {
-    StartGame();
+    StartWithPassRate(10, 0.63f);
     OpenLevel(10);  // 37 ml of ink
     auto* reminder = Top<InkLimitRemindDialog>();
     ASSERT_NE(reminder, nullptr);
@@ -135,7 +142,12 @@ TEST_F(LevelGreetingTest, TheInkReminderShowsItsLimitAndTheBackKeyLeadsOnToTheBa
 }
 
 TEST_F(LevelGreetingTest, ALevelWithBothLimitsShowsOnlyTheLinesReminder) {
-    StartWith([](nlohmann::json& level) { level["ink_limited"] = 40; }, 1);
+    StartWith(
+        [](nlohmann::json& level) {
+            level["ink_limited"] = 40;
+            level["pass_rate"] = 0.855;
+        },
+        1);
     OpenLevel(1);
     int reminders = 0;
     for (Dialog* d : Dialog::StackEntries()) {
@@ -171,6 +183,48 @@ TEST_F(LevelGreetingTest, APassRateOfZeroNeverOpensTheBanner) {
         EXPECT_EQ(Time::timeScale(), 1);
         while (Dialog::TryCloseDialog()) Steps(1);
     }
+}
+
+TEST_F(LevelGreetingTest, AScrollingLevelsTwoBannersComeOneAfterTheOther) {
+    StartWithPassRate(35, 0.29f);  // a tall scrolling level without limits
+    OpenLevel(35);
+    enum Kind { None, Hard, Arcade, Both };
+    auto showing = [] {
+        bool hard = false, arcade = false;
+        for (Dialog* d : Dialog::StackEntries()) {
+            hard = hard || dynamic_cast<HardLevelDialog*>(d);
+            arcade = arcade || dynamic_cast<ArcadeModeDialog*>(d);
+        }
+        return hard && arcade ? Both : hard ? Hard : arcade ? Arcade : None;
+    };
+    // Right of the hard banner's title its dark band; on the arcade strip the yellow foot of
+    // its joystick, where the hard banner has its band as well.
+    auto seen = [this] {
+        auto shot = Capture();
+        DrawOnlyCaptures();  // the scrolling level is slow to draw every step
+        if (!shot) return None;
+        auto at = [&](int x, int y) {
+            return shot->Pixel(shot->width * x / 1080, shot->height * y / 1920);
+        };
+        Color band = at(1000, 700), foot = at(240, 805);
+        bool hard = band.r < 0.3f && band.g < 0.3f && band.b < 0.35f;
+        bool arcade = foot.r > 0.9f && foot.g > 0.65f && foot.b < 0.45f;
+        return hard && arcade ? Both : hard ? Hard : arcade ? Arcade : None;
+    };
+    // Both were due 0.2 s after the start; 0.6 s later the first stands still, fully open.
+    Wait(0.8f);
+    Kind first = showing();
+    ASSERT_TRUE(first == Hard || first == Arcade) << "one banner, not " << first;
+    EXPECT_EQ(seen(), first);
+    Kind second = first == Hard ? Arcade : Hard;
+    // The first closes itself (3.43 s or 2.53 s after it opened); the other follows at once.
+    Wait(3.9f);
+    EXPECT_EQ(showing(), second);
+    EXPECT_EQ(seen(), second);
+    EXPECT_EQ(Time::timeScale(), 0) << "play waits under the second banner too";
+    for (int i = 0; i < 400 && showing() != None; ++i) Steps(1);
+    EXPECT_EQ(showing(), None);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 }  // namespace

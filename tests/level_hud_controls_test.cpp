@@ -33,8 +33,7 @@ namespace {
 
 class LevelHudControlsTest : public GameScenesFixture {
 protected:
-    // Level 11: display level 11, no limits; its pass-rate banner comes 0.2 s after the start
-    // and is closed at once.
+    // Level 11: display level 11, no limits; whatever greets it is closed at once.
     GameController* OpenPlainLevel() {
         StartGame();
         OpenLevel(11);

@@ -39,7 +39,7 @@ const HudPoint kButtonsBelowTheBar[] = {
 
 class LevelHudTapsTest : public GameScenesFixture {
 protected:
-    // Level 11: display level 11, no limits, so only its pass-rate banner stands in the way.
+    // Level 11: display level 11, no limits, so no reminder stands in the way.
     void OpenPlainLevel() {
         StartGame();
         OpenLevel(11);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <filesystem>
 #include <set>
@@ -193,6 +194,44 @@ TEST_F(LevelListTest, ScrollingReusesTheCellsOfRowsThatLeftTheView) {
     EXPECT_EQ(reused, std::min(before.size(), after.size()));
     EXPECT_GT(after.back()->Info().Level, before.back()->Info().Level);
     EXPECT_EQ(after.back()->Info().Level, 25);
+}
+
+TEST_F(LevelListTest, TheHeaderStaysAtTheTopOfTheViewOverTheCellsWhileTheListScrolls) {
+    StartGame();
+    GameRecord::SetMaxPassedLevel(25);
+    EnableRendering();
+    LevelListController* list = Open(6);
+    ASSERT_NE(list, nullptr);
+    RectTransform* content = list->scrollContent.Get();
+    ASSERT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+    auto heights = [&] {
+        return std::vector<float>{list->chapterTitle->transform().position().y,
+                                  list->progressGroup->transform().position().y,
+                                  list->chapterTitleBg->transform().position().y};
+    };
+    const std::vector<float> atTop = heights();
+    // The header's band left of its bars, from the top of the view down, where the first
+    // column's cells pass under it.
+    auto bandShows = [this] {
+        auto shot = Capture();
+        if (!shot) return false;
+        auto near = [](float v, int want) { return std::abs(v * 255 - want) < 8; };
+        for (int y : {204, 450}) {
+            Color c = shot->Pixel(shot->width * 60 / 1080, shot->height * y / 1920);
+            if (!near(c.r, 0xE6) || !near(c.g, 0xDD) || !near(c.b, 0xC4)) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(bandShows());
+    for (float offset : {130.0f, 700.0f, content->size().y - 1800}) {
+        SCOPED_TRACE(offset);
+        content->SetAnchoredPosition({0, offset});
+        list->OnValueChanged({0, 0});
+        std::vector<float> now = heights();
+        for (size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], atTop[i], 0.5f) << i;
+        Steps(1);
+        EXPECT_TRUE(bandShows()) << "the cells pass under the header";
+    }
 }
 
 TEST_F(LevelListTest, ANotificationLaunchOpensTheCommunityViewOncePerProcess) {

@@ -309,9 +309,9 @@ TEST_F(LevelOffersTest, ALevelLoadsTheVideosAndTheInterstitialItsOffersAndItsEnd
         size_t doubleVideo, topHint, interstitial;
     };
     // Display 12: the result page's video, a free hint; 25: the top-hint video, no double.
-    StartAds(android::Mode::Desktop);
     for (Case c : {Case{12, 1, 0, 1}, Case{25, 0, 1, 1}}) {
         SCOPED_TRACE(c.display);
+        StartAds(android::Mode::Desktop);  // nothing loaded by the case before
         size_t doubles = LoadsOf(7), hints = LoadsOf(30), interstitials = LoadsOf(2);
         UserBehaviour::Instance().ClearForTests();
         GameController* controller = Open(12, c.display);

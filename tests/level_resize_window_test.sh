@@ -30,7 +30,7 @@ wait_starts_above() {  # count [seconds]
     return 1
 }
 wait_starts_above 0 30 || fail "the level never started"
-# The level greets a first visit with its pass-rate banner, which holds the screen for 3.43 s.
+# A first visit may open with a banner that holds the screen for up to 3.43 s.
 sleep 4.5
 
 # The frame's place in the window, as the game letterboxes it: sets wx, wy, ww, wh (the

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "level/ball.h"
@@ -20,6 +21,15 @@ namespace {
 
 class LevelSetupTest : public GameScenesFixture {
 protected:
+    // The shipped levels, level 1 rated hard, so that its first entry ends on the banner.
+    void StartWithLevel1Rated() {
+        StartGame();
+        auto config = Resources::LoadJson("Config/level_config");
+        ASSERT_TRUE(config);
+        for (auto& level : (*config)["levels"])
+            if (level["id"] == 1) level["pass_rate"] = 0.4;
+        GameRecord::LoadLevelConfig(*config);
+    }
     static GameObject* Hud(const char* path) {
         GameObject* ui = GameObject::Find("LevelUI");
         return ui ? ui->FindChild(path) : nullptr;
@@ -43,7 +53,7 @@ protected:
 };
 
 TEST_F(LevelSetupTest, ALinesLimitedLevelBindsItsHudAndHoldsPlayForTheReminder) {
-    StartGame();
+    StartWithLevel1Rated();
     OpenLevel(1);
     GameController* controller = GameController::Instance();
     ASSERT_NE(controller, nullptr);
@@ -85,7 +95,7 @@ TEST_F(LevelSetupTest, ALinesLimitedLevelBindsItsHudAndHoldsPlayForTheReminder) 
 }
 
 TEST_F(LevelSetupTest, ARetryOfTheSameLevelShowsNoReminder) {
-    StartGame();
+    StartWithLevel1Rated();
     OpenLevel(1);
     ASSERT_NE(TopReminder(), nullptr);
     StepsFor(0.5f);  // the reminder pops in

@@ -257,6 +257,8 @@ protected:
         auto config = Resources::LoadJson("Config/level_config");
         ASSERT_TRUE(config);
         (*config)["challenge_config"][0]["levels"] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+        for (auto& level : (*config)["levels"])
+            if (level["id"] == 7) level["pass_rate"] = 0.4;  // a hard level greets with its rate
         GameRecord::LoadLevelConfig(*config);
         GameRecord::SetMaxPassedLevel(11);
         GameRecord::SetCurrentLevel(12);
@@ -355,6 +357,11 @@ TEST_F(PauseInChallengeTest, TheChallengeCardShowsTheChallengeInPlay) {
 
 TEST_F(PauseDialogTest, PlayStaysStoppedUntilTheLastPausingDialogCloses) {
     StartGame();
+    auto config = Resources::LoadJson("Config/level_config");
+    ASSERT_TRUE(config);
+    for (auto& level : (*config)["levels"])
+        if (level["id"] == 11) level["pass_rate"] = 0.4;  // so that its banner greets it
+    GameRecord::LoadLevelConfig(*config);
     OpenLevel(11);
     StepsFor(0.3f);
     auto entries = Dialog::StackEntries();

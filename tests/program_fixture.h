@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,6 +29,12 @@ protected:
 
     static std::filesystem::path Binary() {
         return std::filesystem::path(BM_BINARY_DIR) / "brightmoss";
+    }
+    // The game's assets in the source tree (ctest runs in the build folder).
+    static std::filesystem::path SourceAssets() {
+        const char* source = std::getenv("BM_SOURCE_DIR");
+        return (source ? std::filesystem::path(source) : std::filesystem::current_path()) /
+               "assets";
     }
 
     // brightmoss with these arguments; its exit code, and what it printed on stdout and stderr

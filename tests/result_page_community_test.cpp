@@ -17,8 +17,10 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/image.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -421,6 +423,47 @@ TEST_F(ResultPageCommunityTest, TheFirstWinDimsThePageAndPointsAtTheStage) {
     EXPECT_NE(Find<WinPageDialog>(), nullptr) << "the first back only dismisses the guide";
     counter->onClick.Invoke();
     EXPECT_NE(Find<ShopDialog>(), nullptr) << "the shop once the guide let go";
+}
+
+TEST_F(ResultPageCommunityTest, TheStageGuideDimsAllButItsButtonAndNothingOnceDismissed) {
+    StartDesktop(1, 0);
+    CPlayerPrefs::SetBool(PrefKeys::IsShowStageEnrtyGuide, false);
+    SetDisplayLevel(1);
+    EnableRendering();
+    WinPageDialog* page = OpenPage(2);
+    ASSERT_NE(page, nullptr);
+    // Points on the stage button (left of its icon and the hand above it), on the small next
+    // button beside it and on the bar's back button, as they stand on the screen.
+    auto at = [](Button* button, float dx) {
+        GameObject* o = button->gameObject();
+        Vec2 p = Canvas::RootOf(o)->WorldToScreen(o->transform().position());
+        return Vec2{p.x + dx * Screen::width() / 1080.0f, Screen::height() - p.y};
+    };
+    Vec2 stage = at(page->challengeGuideBtn.Get(), -100);
+    Vec2 next = at(page->smallNextBtn.Get(), -100);
+    Vec2 back = at(page->backBtn.Get(), -45);
+    auto light = [](const Image& shot, Vec2 p) {
+        Color c = shot.Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return 0.3f * c.r + 0.6f * c.g + 0.1f * c.b;
+    };
+    StepsFor(2);  // the dimming from 1 s on, 0.8 s long, then the hand
+    ASSERT_NE(page->challengeGuideBtn->gameObject()->FindChild("HintGuideHand"), nullptr);
+    auto dimmed = Capture();
+    ASSERT_TRUE(dimmed);
+    Input::KeyDown(Key::Back);  // dismisses the guide only
+    Steps(2);
+    ASSERT_NE(Find<WinPageDialog>(), nullptr);
+    auto after = Capture();
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(light(*dimmed, stage), light(*after, stage), 0.03f) << "the button stays lit";
+    EXPECT_LT(light(*dimmed, next), 0.4f * light(*after, next)) << "the page is dimmed";
+    EXPECT_LT(light(*dimmed, back), 0.4f * light(*after, back)) << "so is the bar";
+    // Once dismissed, the bar and the page read as they did before the guide.
+    EXPECT_GT(light(*after, back), 0.35f);
+    EXPECT_FALSE(page->navBarMask->gameObject()->activeInHierarchy());
+    EXPECT_EQ(page->challengeGuideBtn->gameObject()->parent(),
+              page->smallNextBtn->gameObject()->parent())
+        << "the button is back in its row";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/particle_system.h"
 #include "engine/template/component_registry.h"
 #include "engine/template/template.h"
@@ -181,6 +182,58 @@ TEST_F(ResultPageTest, ReplayTurnsIntoTheLevelListAtThreeStarsAndNextWaitsForThe
         StepsFor(3 - c.waitBefore);
         EXPECT_EQ(World::Get().activeSceneName(), c.scene);
     }
+}
+
+TEST_F(ResultPageTest, EveryWayOffThePageStoresThePlayersPlace) {
+    struct Case {
+        const char* way;
+        int stored;  // "new_current_level" right after it, before any quit
+    };
+    // Home goes one level on (the next Play starts there); the lists keep the won level.
+    for (Case c :
+         {Case{"home", 7}, Case{"next", 7}, Case{"levels", 6}, Case{"back", 6}, Case{"quit", 6}}) {
+        SCOPED_TRACE(c.way);
+        CPlayerPrefs::SetBool(PrefKeys::IsShowStageEnrtyGuide, true);
+        WinPageDialog* page = OpenPage(0, 3);
+        ASSERT_NE(page, nullptr);
+        StepsFor(0.5f);
+        PlayerPrefs::SetInt(PrefKeys::NewCurrentLevel, 1);  // what an older launch left
+        std::string way = c.way;
+        if (way == "home")
+            page->OnChallengeGuideClicked();
+        else if (way == "next")
+            page->OnNextLevelClicked();
+        else if (way == "levels")
+            page->OnLevelListClicked();
+        else if (way == "back")
+            page->OnBackClicked();
+        else
+            World::Get().SetApplicationPaused(true);
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::NewCurrentLevel, -1), c.stored);
+        World::Get().SetApplicationPaused(false);
+        StepsFor(1.5f);
+        Dialog::ClearAllDialogs();
+    }
+}
+
+TEST_F(ResultPageTest, TheChapterBarStopsAtItsGoal) {
+    StartGame();
+    GameRecord::SetMaxPassedLevel(20);
+    // Chapter 1 asks for 40 stars; 15 levels of three make 45.
+    for (int order = 6; order <= 20; ++order) GameRecord::UpdateStarInfo(order, 3);
+    OpenLevel(1);
+    while (Dialog::TryCloseDialog()) Steps(1);
+    DialogUtil::ShowDialogWithContext(
+        WinPageDialog::kName,
+        WinPageDialogContext(true, 40, 3, 3, false, false, false, GiftType::None, nullptr));
+    WinPageDialog* page = Page();
+    ASSERT_NE(page, nullptr);
+    StepsFor(4);
+    auto* bar = page->starProgress->GetComponent<StarProgressSetter>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GameRecord::CurrentChapter()->Star(), 45);
+    EXPECT_EQ(bar->CurrentProgress(), 40);
+    EXPECT_EQ(bar->progressText->text, "40/40");
 }
 
 TEST_F(ResultPageTest, EachShowRaisesTheDragThresholdForTheScreenDensity) {

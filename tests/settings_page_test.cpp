@@ -3,7 +3,13 @@
 // the roads back home; the classic home page's entries to it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/c_player_prefs.h"
@@ -208,6 +214,51 @@ TEST_F(SettingsPageTest, TheBundleBoughtFromTheShopOverThePagePaysItsFirstCoinsO
     StepsFor(3);
     EXPECT_EQ(Count("DailyRewardCoinsDialog") + Count("VIPDailyRewardDialog"), 0);
     EXPECT_EQ(static_cast<int>(GameRecord::CoinsVolume()), OfferPurchase::kFirstCoins);
+}
+
+TEST_F(SettingsPageTest, MailAndRateOpenTheDesktopsProgramsAndTheVersionIsTheBuilds) {
+    namespace fs = std::filesystem;
+    // A stand-in for the desktop's opener that writes down the link it is given.
+    fs::path opener = TempDir() / "opener", opened = TempDir() / "opened";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << opened.string() << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+    setenv("BM_URL_OPENER", opener.c_str(), 1);
+    StartAndroidSide(android::Mode::Desktop);
+    StartGame();
+    SettingsController* page = Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(std::regex_match(page->versionText->text, std::regex(R"(\d+\.\d+\.\d+)")))
+        << page->versionText->text;
+    auto links = [&](size_t count) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 200 && lines.size() < count; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            lines.clear();
+            std::ifstream in(opened);
+            for (std::string line; std::getline(in, line);) lines.push_back(line);
+        }
+        return lines;
+    };
+    Tap(Object("Canvas/Panel/Others/Contact"));
+    auto mail = links(1);
+    ASSERT_EQ(mail.size(), 1u);
+    EXPECT_EQ(mail[0].rfind("mailto:support@vellumtide.org?subject=Brightmoss%20", 0), 0u)
+        << mail[0];
+    EXPECT_NE(mail[0].find(page->versionText->text), std::string::npos) << mail[0];
+    Tap(Object("Canvas/Panel/Others/Rate"));
+    auto both = links(2);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1], "https://play.google.com/store/apps/details?id=org.vellumtide.play");
+    EXPECT_EQ(CallsOf("sendFeedback").size(), 1u);
+    EXPECT_EQ(CallsOf("rateUs").size(), 1u);
+
+    // Without a program to open links the player is told so in the window.
+    setenv("BM_URL_OPENER", (TempDir() / "no-opener").c_str(), 1);
+    Tap(Object("Canvas/Panel/Others/Rate"));
+    Steps(2);
+    EXPECT_EQ(links(3).size(), 2u);
+    EXPECT_TRUE(Logged("could not open https://play.google.com/")) << "a log line says why";
+    unsetenv("BM_URL_OPENER");
 }
 
 TEST_F(SettingsPageTest, TheBackKeyAndTheBackButtonBothLeadHome) {

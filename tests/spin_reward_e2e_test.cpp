@@ -17,10 +17,12 @@ class SpinRewardE2eTest : public ProgramFixture {};
 TEST_F(SpinRewardE2eTest, AWinWhoseGiftIsASpinPaysThePrizeOnDisk) {
     std::filesystem::path shot = dir_ / "wheel.png";
     // Level 5's own solution, from its hint path (world units to reference pixels).
-    std::filesystem::path script = Write("script.jsonl", R"({"at": 1.0, "key": "back"}
-{"at": 2.5, "drag": [[330, 728], [437, 789], [543, 851], [650, 912]], "duration": 0.6}
+    std::filesystem::path script = Write(
+        "script.jsonl",
+        R"({"at": 2.5, "drag": [[330, 728], [437, 789], [543, 851], [650, 912]], "duration": 0.6}
 {"at": 8.5, "tap": [540, 1190]}
-{"at": 16.0, "screenshot": ")" + shot.string() + R"("}
+{"at": 16.0, "screenshot": ")" +
+            shot.string() + R"("}
 {"at": 17.0, "quit": true}
 )");
     std::filesystem::path data = dir_ / "D";

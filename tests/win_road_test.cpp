@@ -64,7 +64,7 @@ TEST_F(WinRoadTest, FromTheSplashThroughAWinToTheNextLevelAndTheLevelList) {
     GameObject* levelCoins = GameObject::Find("LevelUI/NavBar/CoinText");
     ASSERT_NE(levelCoins, nullptr);
     EXPECT_EQ(levelCoins->GetComponent<CoinSetter>()->PageName(), "game");
-    DismissLevelGreeting();  // the lines reminder and the pass-rate banner
+    DismissLevelGreeting();  // the lines reminder
     Steps(2);
     ASSERT_NO_FATAL_FAILURE(DrawHintPath());
     for (int i = 0; i < 800 && !Page(); ++i) Steps(1);

@@ -50,6 +50,8 @@ protected:
 
     RenderSystem* EnableRendering();
     std::optional<Image> Capture();
+    // After a capture every step draws too; heavy scenes can draw only when captured.
+    void DrawOnlyCaptures() { render_ = false; }
 
     const std::vector<std::string>& logs() const { return logs_; }
     bool Logged(const std::string& fragment) const;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,38 @@ TEST_F(LevelCheckerTest, EveryConfiguredTipHasItsTextInEveryLanguage) {
         }
     }
     EXPECT_EQ(languages, 11);
+}
+
+// A pass rate tells the player a level is hard for its chapter, so few levels carry one: about
+// one in five of a chapter, never a tutorial level nor one of a chapter's first five, and each
+// a share that says hard.
+TEST_F(LevelCheckerTest, OnlyLevelsHardForTheirChapterCarryAPassRate) {
+    nlohmann::json config = nlohmann::json::parse(
+        std::ifstream(SourceDir() / "assets" / "Config" / "level_config.json"));
+    std::map<int, float> rates;
+    for (auto& level : config["levels"])
+        rates[level["id"].get<int>()] = level.value("pass_rate", 0.0f);
+    int rated = 0, levels = 0;
+    for (auto& chapter : config["chapters"]) {
+        const auto& ids = chapter["levels"];
+        bool tutorial = chapter.value("name", "") == "Tutorial";
+        int inChapter = 0;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            float rate = rates[ids[i].get<int>()];
+            if (rate <= 0) continue;
+            ++inChapter;
+            EXPECT_FALSE(tutorial) << "tutorial level " << ids[i] << " has a pass rate";
+            EXPECT_GE(i, 5u) << "level " << ids[i] << " is among its chapter's first five";
+            EXPECT_LE(rate, 0.5f) << "level " << ids[i] << " is passed by most players";
+        }
+        if (!tutorial) {
+            EXPECT_LE(inChapter * 4, static_cast<int>(ids.size()))
+                << "chapter " << chapter["id"] << ": " << inChapter << " hard levels";
+            rated += inChapter;
+            levels += static_cast<int>(ids.size());
+        }
+    }
+    EXPECT_GE(rated * 7, levels) << "hard levels are rare, not missing";
 }
 
 }  // namespace
