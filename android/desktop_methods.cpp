@@ -6,7 +6,7 @@
 #include <map>
 
 #include "android/desktop_side.h"
-#include "android/desktop_url_opener.h"
+#include "android/url_opener.h"
 #include "android/java_classes.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -280,8 +280,8 @@ void DesktopSide::Install() {
             return kNone;
         });
 
-    On(A, "openUrl", [](const JavaArgs& a) {
-        OpenUrlOnDesktop(Text(a, 0));
+    On(A, "openUrl", [this](const JavaArgs& a) {
+        Open(Text(a, 0));
         return kNone;
     });
 

@@ -19,18 +19,19 @@ bool Starts(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// Links of our own making only: a scheme we hand on and nothing a terminal would act on.
-bool Acceptable(const std::string& url) {
-    if (!Starts(url, "mailto:") && !Starts(url, "https://")) return false;
+}  // namespace
+
+bool IsOpenableUrl(const std::string& url) {
+    if (!Starts(url, "mailto:") && !Starts(url, "https://") && !Starts(url, "http://"))
+        return false;
+    if (url.size() > 2048) return false;
     for (unsigned char c : url)
         if (c < 0x20 || c == 0x7f) return false;
     return true;
 }
 
-}  // namespace
-
 bool OpenUrl(const std::string& url, std::string* error) {
-    if (!Acceptable(url)) {
+    if (!IsOpenableUrl(url)) {
         if (error) *error = "refused link " + url;
         return false;
     }

@@ -80,5 +80,23 @@ TEST_F(UrlOpenerTest, AMissingOpenerIsAnErrorNotACrash) {
     EXPECT_NE(error.find("no-such-program"), std::string::npos) << error;
 }
 
+TEST(UrlOpener, OnlyPlainLinksOfTheGamesKindsAreOpenable) {
+    const struct {
+        const char* url;
+        bool openable;
+    } cases[] = {{"https://brightmoss.example/privacy", true},
+                 {"http://brightmoss.example/privacy?lang=de#top", true},
+                 {"https://example.org/a;b&c=$(d)", true},
+                 {"mailto:support@vellumtide.org?subject=Brightmoss%201.0.0", true},
+                 {"file:///etc/passwd", false},
+                 {"javascript:alert(1)", false},
+                 {"--help", false},
+                 {"", false},
+                 {"https://example.org/\nsecond", false},
+                 {"HTTPS://example.org", false}};
+    for (const auto& c : cases) EXPECT_EQ(IsOpenableUrl(c.url), c.openable) << c.url;
+    EXPECT_FALSE(IsOpenableUrl("https://example.org/" + std::string(3000, 'a')));
+}
+
 }  // namespace
 }  // namespace bm::android

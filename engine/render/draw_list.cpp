@@ -222,12 +222,6 @@ bool CopyQuad(SDL_Renderer* r, SDL_Texture* texture, const SDL_Vertex* v, std::u
     src.h = static_cast<int>(std::lround(sbl.y * static_cast<float>(th))) - src.y;
     if (src.w <= 0 || src.h <= 0) return false;
     SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
-    // Only pixel for pixel on whole pixels (a video at its own size): elsewhere the triangles'
-    // sampling is kept.
-    auto whole = [](float f) { return std::abs(f - std::round(f)) < 0.01f; };
-    if (std::abs(dst.w - static_cast<float>(src.w)) > 0.01f ||
-        std::abs(dst.h - static_cast<float>(src.h)) > 0.01f || !whole(dst.x) || !whole(dst.y))
-        return false;
     const SDL_Color& c = v[0].color;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
