@@ -31,6 +31,7 @@ protected:
         }));
         return file.string();
     }
+    long WrongPixelsOfAStretchedStripesVideo(int shrink);
     VideoPlayer* MakePlayer(const std::string& url) {
         VideoPlayer* player = GameObject::Create("Video")->AddComponent<VideoPlayer>();
         player->url = url;
@@ -139,9 +140,11 @@ private:
     bool shown_ = false;
 };
 
-TEST_F(VideoPlayerTest, AFullScreenVideoIsDrawnWholeAsTheDecoderMadeIt) {
+// Pixels of a full-screen capture unlike the video's, its picture decoded at 1/shrink of the
+// screen's size and stretched over it.
+long VideoPlayerTest::WrongPixelsOfAStretchedStripesVideo(int shrink) {
     VideoPlayer::SetDecoderFactory([] { return std::make_unique<StripesDecoder>(); });
-    ASSERT_NE(EnableRendering(), nullptr);
+    if (!EnableRendering()) return -1;
     GameObject* camera = GameObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>();
@@ -154,23 +157,37 @@ TEST_F(VideoPlayerTest, AFullScreenVideoIsDrawnWholeAsTheDecoderMadeIt) {
     rect->SetAnchorMax({1, 1});
     auto* picture = screen->AddComponent<RawImage>();
     VideoPlayer* player = MakePlayer("stripes");
-    player->targetTexture = Texture::Create(Screen::width(), Screen::height());
+    player->targetTexture = Texture::Create(Screen::width() / shrink, Screen::height() / shrink);
     picture->texture = player->targetTexture;
     player->Play();
     WaitForPreparation();
-    ASSERT_EQ(prepared, 1);
+    if (prepared != 1) return -1;
     Step();
     auto frame = Capture();
     VideoPlayer::SetDecoderFactory({});
-    ASSERT_TRUE(frame);
-    // Pixel by pixel: the two triangles of the picture meet along its diagonal without a seam
-    // and without one half shifted against the other.
+    if (!frame) return -1;
     long wrong = 0;
     for (int y = 0; y < Screen::height(); ++y)
         for (int x = 0; x < Screen::width(); ++x) {
-            Color want = player->targetTexture->GetPixel(x, y), got = frame->Pixel(x, y);
+            Color want = player->targetTexture->GetPixel(x / shrink, y / shrink),
+                  got = frame->Pixel(x, y);
             if (std::abs(want.r - got.r) > 0.25f || std::abs(want.g - got.g) > 0.25f) ++wrong;
         }
+    return wrong;
+}
+
+// Pixel by pixel: the two triangles of the picture meet along its diagonal without a seam and
+// without one half shifted against the other.
+TEST_F(VideoPlayerTest, AFullScreenVideoIsDrawnWholeAsTheDecoderMadeIt) {
+    long wrong = WrongPixelsOfAStretchedStripesVideo(1);
+    ASSERT_GE(wrong, 0) << "the video did not play or the frame was not captured";
+    EXPECT_LT(wrong, Screen::width() * Screen::height() / 1000) << "pixels unlike the video's";
+}
+
+// The same stretched from half the screen's size, as the guide video is decoded.
+TEST_F(VideoPlayerTest, AVideoStretchedOverTheScreenIsDrawnWholeToo) {
+    long wrong = WrongPixelsOfAStretchedStripesVideo(2);
+    ASSERT_GE(wrong, 0) << "the video did not play or the frame was not captured";
     EXPECT_LT(wrong, Screen::width() * Screen::height() / 1000) << "pixels unlike the video's";
 }
 

@@ -21,12 +21,12 @@ Dialog* DialogUtil::CreateDialog(std::string_view name) {
     return dialog;
 }
 
-Dialog* DialogUtil::ShowDialog(std::string_view name, std::source_location where) {
+Dialog* DialogUtil::ShowDialog(std::string_view name, const char* file, int line) {
     Dialog* dialog = CreateDialog(name);
     if (!dialog) return nullptr;
     if (dialog->NeedsContext()) {
-        Log::Error("dialog " + std::string(name) + " opened without its context at " +
-                   where.file_name() + ":" + std::to_string(where.line()) + "; not shown");
+        Log::Error("dialog " + std::string(name) + " opened without its context at " + file + ":" +
+                   std::to_string(line) + "; not shown");
         World::Get().DestroyImmediate(dialog->gameObject());
         return nullptr;
     }

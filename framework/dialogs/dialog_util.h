@@ -3,7 +3,6 @@
 // plainly or with a context record of the class the dialog takes. The dialogs returned belong
 // to the world; hold them through Weak<Dialog> beyond the current call.
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,8 @@ public:
     // root carries no dialog.
     static Dialog* CreateDialog(std::string_view name);
     // A dialog that needs its context is refused here, with an error naming the call.
-    static Dialog* ShowDialog(std::string_view name,
-                              std::source_location where = std::source_location::current());
+    static Dialog* ShowDialog(std::string_view name, const char* file = __builtin_FILE(),
+                              int line = __builtin_LINE());
     // Whether the game ships a template for the dialog; entries that would open a dialog not
     // shipped yet stay hidden rather than dead.
     static bool IsAvailable(std::string_view name);
