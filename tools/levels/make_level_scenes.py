@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chapter1_levels  # noqa: E402,F401
 import chapter2_levels  # noqa: E402,F401
 import chapter3_levels  # noqa: E402,F401
+import chapter4_levels  # noqa: E402,F401
 import stickman_levels  # noqa: E402,F401
 from level_parts import LEVELS, write_scenes  # noqa: E402
 
