@@ -70,15 +70,18 @@ TEST_F(GameFlowE2eTest, ATourOfThePagesFindsEveryDialogAndSceneItOpens) {
         int x, y, r, g, b;  // a pixel that only this page shows there
     };
     // The chapter list: two cells a row, the coming-soon cell after the shipped chapters (the
-    // tutorial has no cell).
+    // tutorial has no cell). Once the chapters fill more than the screen that cell is below it,
+    // and the second chapter's locked card stands for the page.
     constexpr int listed = kShippedChapters - 1;
     const int soonX = listed % 2 ? 800 : 281, soonY = 900 + 858 * (listed / 2);
+    const Stop chapters = soonY < 1860 ? Stop{"chapters.png", soonX, soonY, 201, 194, 174}
+                                       : Stop{"chapters.png", 960, 1000, 72, 85, 92};
     const Stop stops[] = {
-        {"level.png", 540, 30, 0x2F, 0x3E, 0x46},       // the level's top bar
-        {"pause.png", 540, 445, 255, 154, 46},          // the pause dialog's header
-        {"list.png", 540, 440, 230, 221, 196},          // the level list's chapter header
-        {"chapters.png", soonX, soonY, 201, 194, 174},  // the chapter list's coming-soon cell
-        {"home.png", 540, 1100, 111, 191, 115},         // the home page's play button
+        {"level.png", 540, 30, 0x2F, 0x3E, 0x46},  // the level's top bar
+        {"pause.png", 540, 445, 255, 154, 46},     // the pause dialog's header
+        {"list.png", 540, 440, 230, 221, 196},     // the level list's chapter header
+        chapters,
+        {"home.png", 540, 1100, 111, 191, 115},  // the home page's play button
     };
     auto shot = [this](const char* at, const char* name) {
         return std::string(R"({"at": )") + at + R"(, "screenshot": ")" + (dir_ / name).string() +

@@ -58,14 +58,16 @@ def wall_on_the_island():
 
 @level(128)
 def off_the_slope():
-    # The ball falls from the sky onto a slope that throws it over the pit; the wall catches it.
+    # The ball falls from the sky onto a slope and shoots off its run over the pit; the wall
+    # catches it.
     return scene([
         ball(-3.8, 5.5),
-        slab("Slope", -5.4, 3.0, -1.0, 0.0),
-    ] + catch("Pit", -1.0, 0.2, -2.8, 1.4) + [
-        hazard("Far", 2.95, -2.4, 4.9),
-        goal(-0.5, -2.35),
-    ], wall(-0.05, -2.8, 0.8))
+        slab("Slope", -5.4, 3.0, -1.8, 0.4),
+        slab("Run", -1.8, 0.4, -0.8, 0.3),
+    ] + catch("Pit", -0.4, 1.0, -1.6, 0.8) + [
+        hazard("Far", 3.3, -1.2, 4.2),
+        goal(0.3, -1.15),
+    ], wall(0.8, -1.6, 1.8))
 
 
 @level(129)
@@ -167,7 +169,7 @@ def sloped_pit():
         ground("PitPost", -1.35, 0.0, 0.3, 1.6),
         hazard("Far", -3.45, 0.4, 3.9),
         goal(-0.3, 0.35),
-    ], wall(-1.0, -0.35, 3.2))
+    ], wall(-1.05, -0.35, 3.2))
 
 
 @level(136)
@@ -213,15 +215,16 @@ def under_the_hanging_spike():
 
 @level(139)
 def little_ink_wall():
-    # A shallow pit close under the run: a short wall on little ink.
+    # A small pit close under the run: a short wall on little ink.
     return scene([
         ball(4.9, 2.85),
         slab("Slope", 5.4, 2.7, 2.4, 0.2),
         slab("Run", 2.4, 0.2, 1.0, 0.05),
-    ] + catch("Pit", -0.6, 0.6, -1.4, 0.6, side=-1) + [
+        ground("PitNear", 0.75, -1.0, 0.3, 1.6),
+    ] + catch("Pit", -0.6, 0.6, -1.8, 1.0, side=-1) + [
         hazard("Far", -3.2, -0.8, 4.4),
-        goal(0.2, -0.95),
-    ], wall(-0.35, -1.4, 1.1))
+        goal(0.2, -1.35),
+    ], wall(-0.4, -1.8, 1.1))
 
 
 @level(140)
@@ -237,7 +240,7 @@ def before_the_green_field():
         hazard("Ceiling", 3.3, 5.0, 4.0, 0.4),
         hazard("Far", 3.3, -0.6, 4.0),
         goal(0.2, 0.05),
-    ], wall(0.75, -0.4, 3.0))
+    ], wall(0.8, -0.4, 3.0))
 
 
 @level(141)
@@ -278,7 +281,7 @@ def teach_the_high_shelf():
         outlined("Pillar", -0.2, -5.2, 1.2, 7.2),
         hazard("Low", 2.9, -2.8, 5.0),
         goal(-0.2, -0.75),
-    ], wall(0.15, -1.2, 2.4))
+    ], wall(0.2, -1.2, 2.4))
 
 
 @level(144)
