@@ -58,7 +58,12 @@ TEST_F(UrlOpenerTest, TheLinkGoesAsOneArgumentWhateverItHolds) {
     std::string error;
     ASSERT_TRUE(OpenUrl("mailto:support@vellumtide.org?subject=Hi", &error)) << error;
     ASSERT_TRUE(OpenUrl(tricky, &error)) << error;
-    EXPECT_EQ(Opened(2), "1|mailto:support@vellumtide.org?subject=Hi\n1|" + tricky + "\n");
+    // The two openers run side by side, so their lines may come in either order.
+    std::string opened = Opened(2);
+    EXPECT_NE(opened.find("1|mailto:support@vellumtide.org?subject=Hi\n"), std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find("1|" + tricky + "\n"), std::string::npos) << opened;
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), '\n'), 2) << opened;
     EXPECT_FALSE(fs::exists(dir_ / "owned")) << "no shell ever read the link";
 }
 
