@@ -1,4 +1,4 @@
-"""Chapter 6: the wall. The ball comes down too fast and jumps the star: it flies over the pit,
+"""Chapter 7: the wall. The ball comes down too fast and jumps the star: it flies over the pit,
 the island or the shelf where the star waits and lands on the spikes beyond. A wall drawn
 against the far post stops it in the air, and it drops onto the star.
 
@@ -28,7 +28,7 @@ def wall(x, foot, top):
     return [(x, round(foot + 0.1, 3)), (x, top)]
 
 
-# --- Chapter 6 ----------------------------------------------------------------------------
+# --- Chapter 7 ----------------------------------------------------------------------------
 
 @level(126)
 def first_wall():
