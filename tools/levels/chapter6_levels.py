@@ -1,0 +1,141 @@
+"""Chapter 6: the push. The ball sits still on a shelf tipped a little toward a spike, and left
+alone it creeps back into it. Nothing carries it: the line has to set it going the other way,
+slid down a slope behind it, dropped from the sky, stood on end to topple onto it, or sent
+into a crate that knocks it off.
+
+The first levels teach the slide, the drop, the topple and the crate; the later ones bring back
+the coins, fire, portals, gravity fields, movers, cannons, ropes and walls on the ball's way
+down once it has been pushed.
+"""
+from chapter2_levels import bumper, coin, fire, outlined, portal, scrolling  # noqa: F401
+from chapter3_levels import blade, cannon, ping_pong, rope  # noqa: F401
+from chapter4_levels import cage  # noqa: F401
+from chapter5_levels import up_field  # noqa: F401
+from level_parts import ball, crate, goal, ground, hazard, level, scene, slab  # noqa: F401
+
+
+def shelf(name, x, y, side=-1, length=1.6):
+    """A shelf at height y whose low end x (on the side -1: left, 1: right) holds a spike set
+    flush into it, and the ball resting 0.25 clear of the spike: tipped 0.03 down toward the
+    spike, the shelf lets the ball creep back into it when left alone. The far edge is 0.55
+    beyond the ball."""
+    far = round(x - side * length, 3)
+    lo, hi = sorted((x, far))
+    top = slab(name, lo, y if side < 0 else round(y + 0.03, 3),
+               hi, round(y + 0.03, 3) if side < 0 else y)
+    ball_x = round(x - side * (length - 0.55), 3)
+    rise = (length - 0.55) / length * 0.03
+    return [
+        top,
+        hazard(name + "Spike", round(x - side * 0.25, 3), round(y - 0.145, 3), 0.5, 0.3),
+        ball(ball_x, round(y + rise + 0.31, 3)),
+    ]
+
+
+
+def stone(name, x, y, r=0.35):
+    """A round stone asleep on the ground until the first line: knocked, it rolls on."""
+    return {"name": name, "tag": "Ground", "transform": {"position": [x, y]},
+            "components": [{"type": "Rigidbody2D", "gravityScale": 0, "sleepMode": "StartAsleep"},
+                           {"type": "CircleCollider2D", "radius": r},
+                           {"type": "SpriteRenderer", "sprite": "Images/stone_round",
+                            "size": [2 * r, 2 * r]}]}
+
+
+def rig(kind, x, y, side=-1):
+    """What pushes the ball on the shelf("Shelf", x, y, side): the ground behind the spike and
+    the hint, and the bodies the first line wakes. kind "slide": a slope the line slides down;
+    "drop": a steep funnel the line falls into from the sky; "stone" or "crate": a notch up the
+    slope whose stone or crate the line tips over the brink, so that it rolls or slides down."""
+    def at(dx, dy):
+        return (round(x + side * dx, 3), round(y + dy, 3))
+
+    def slope(name, a, b):
+        (ax, ay), (bx, by) = sorted((at(*a), at(*b)))
+        k = (by - ay) / (bx - ax)
+        if ax < -5.4:
+            ax, ay = -5.4, round(ay + k * (-5.4 - ax), 3)
+        if bx > 5.4:
+            bx, by = 5.4, round(by - k * (bx - 5.4), 3)
+        return slab(name, ax, ay, bx, by)
+
+    if kind == "slide":
+        return [slope("Slope", (0, 0), (3.6, 3.2))], [at(0.8, 1.05), at(2.8, 2.83)], []
+    if kind == "drop":
+        return [slope("Funnel", (0, 0), (2.0, 2.4))], [at(2.4, 4.0), at(0.8, 4.0)], []
+    notch = at(1.25, 2.6)
+    body = (stone("Stone", notch[0], round(notch[1] + 0.36, 3)) if kind == "stone"
+            else crate("Crate", notch[0], round(notch[1] + 0.41, 3)))
+    return [slope("Upper", (1.5, 2.6), (3.3, 4.2)),
+            ground("Notch", notch[0], round(notch[1] - 0.2, 3), 0.5),
+            slope("Brink", (0, 0), (1.0, 2.6)),
+            body], [at(3.0, 4.2), at(1.9, 3.2)], [body["name"]]
+
+
+def pushed(kind, x, y, side, objects, dy=0, length=1.6):
+    """A level whose ball sits on the shelf at (x, y), pushed by the rig of that kind."""
+    parts, hint, bodies = rig(kind, x, y, side)
+    if side > 0:
+        # Started from the middle, the stroke keeps clear of the hint button on the right.
+        hint = sorted(hint)
+    return scene(parts + shelf("Shelf", x, y, side, length) + objects, hint, crates=bodies,
+                 dy=dy)
+
+
+# --- Chapter 6 ----------------------------------------------------------------------------
+
+@level(106)
+def first_push():
+    # From the right: a line slid down the slope knocks the ball off the shelf's far edge, down
+    # onto the star's ledge.
+    return pushed("slide", 1.8, 2.0, 1, [
+        ground("Ledge", -2.2, -1.2, 3.6),
+        goal(-3.4, -0.6),
+    ])
+
+
+@level(107)
+def dropped_bar():
+    # A bar dropped from the sky into the funnel slides down it and knocks the ball off.
+    return scene([
+        slab("Funnel", -4.0, 4.4, -2.0, 2.0),
+    ] + shelf("Shelf", -2.0, 2.0) + [
+        slab("Chute", -0.6, 1.0, 3.0, -1.6),
+        ground("Landing", 4.0, -1.9, 2.2),
+        goal(4.2, -1.3),
+    ], [(-4.4, 6.0), (-2.8, 6.0)])
+
+
+@level(108)
+def stone_over_the_brink():
+    # From the right: a line slid into the stone in the notch tips it over the brink; it rolls
+    # down and knocks the ball off, onto the slope down to the star.
+    return pushed("stone", 2.1, 1.2, 1, [
+        slab("Chute", -3.6, -2.2, 0.6, 0.2),
+        ground("Landing", -4.4, -2.5, 1.6),
+        goal(-4.4, -1.9),
+    ], dy=-1.2)
+
+
+@level(109)
+def drop_from_the_right():
+    # The bar dropped into the funnel on the right knocks the ball off the shelf; it falls to
+    # the ledge below and rolls back under the shelf to the star.
+    return pushed("drop", 1.6, 1.6, 1, [
+        slab("Ledge", -2.6, -1.2, 0.4, -1.0),
+        ground("Post", -2.75, -0.8, 0.3, 1.2),
+        goal(-1.9, -0.7),
+    ], dy=-1.0)
+
+
+@level(110)
+def through_the_coins():
+    # The pushed ball drops through a column of coins onto the long chute down to the star.
+    return pushed("slide", -2.4, 3.2, -1, [
+        coin("Coin1", -0.3, 2.6),
+        coin("Coin2", -0.1, 1.7),
+        coin("Coin3", 0.1, 0.8),
+        slab("Chute", -1.0, 0.0, 4.0, -3.0),
+        ground("Landing", 4.6, -3.3, 1.6),
+        goal(4.6, -2.7),
+    ])
