@@ -7,14 +7,14 @@ The first levels teach the slide, the drop, the topple and the crate; the later 
 the coins, fire, portals, gravity fields, movers, cannons, ropes and walls on the ball's way
 down once it has been pushed.
 """
-from chapter2_levels import bumper, coin, fire, outlined, portal, scrolling  # noqa: F401
+from chapter2_levels import bounce_pad, bumper, coin, fire, outlined, portal, scrolling  # noqa: F401
 from chapter3_levels import blade, cannon, ping_pong, rope  # noqa: F401
 from chapter4_levels import cage  # noqa: F401
 from chapter5_levels import up_field  # noqa: F401
 from level_parts import ball, crate, goal, ground, hazard, level, scene, slab  # noqa: F401
 
 
-def shelf(name, x, y, side=-1, length=1.6):
+def shelf(name, x, y, side=-1, length=1.6, spike=True, burning=False):
     """A shelf at height y whose low end x (on the side -1: left, 1: right) holds a spike set
     flush into it, and the ball resting 0.25 clear of the spike: tipped 0.03 down toward the
     spike, the shelf lets the ball creep back into it when left alone. The far edge is 0.55
@@ -25,11 +25,13 @@ def shelf(name, x, y, side=-1, length=1.6):
                hi, round(y + 0.03, 3) if side < 0 else y)
     ball_x = round(x - side * (length - 0.55), 3)
     rise = (length - 0.55) / length * 0.03
-    return [
-        top,
-        hazard(name + "Spike", round(x - side * 0.25, 3), round(y - 0.145, 3), 0.5, 0.3),
-        ball(ball_x, round(y + rise + 0.31, 3)),
-    ]
+    parts = [top, ball(ball_x, round(y + rise + 0.31, 3))]
+    if burning:
+        parts.append(fire(name + "Fire", round(x - side * 0.3, 3), round(y - 0.2, 3), 0.6))
+    elif spike:
+        parts.append(hazard(name + "Spike", round(x - side * 0.25, 3), round(y - 0.145, 3),
+                            0.5, 0.3))
+    return parts
 
 
 
@@ -72,14 +74,16 @@ def rig(kind, x, y, side=-1):
             body], [at(3.0, 4.2), at(1.9, 3.2)], [body["name"]]
 
 
-def pushed(kind, x, y, side, objects, dy=0, length=1.6):
-    """A level whose ball sits on the shelf at (x, y), pushed by the rig of that kind."""
-    parts, hint, bodies = rig(kind, x, y, side)
+def pushed(kind, x, y, side, objects, dy=0, length=1.6, gap=0, burning=False):
+    """A level whose ball sits on the shelf at (x, y), pushed by the rig of that kind. With a
+    gap the rig stands that far back and the shelf has no spike: the ball creeps off its end
+    into the gap instead."""
+    parts, hint, bodies = rig(kind, round(x + side * gap, 3), y, side)
     if side > 0:
         # Started from the middle, the stroke keeps clear of the hint button on the right.
         hint = sorted(hint)
-    return scene(parts + shelf("Shelf", x, y, side, length) + objects, hint, crates=bodies,
-                 dy=dy)
+    return scene(parts + shelf("Shelf", x, y, side, length, not gap, burning) + objects, hint,
+                 crates=bodies, dy=dy)
 
 
 # --- Chapter 6 ----------------------------------------------------------------------------
@@ -138,4 +142,60 @@ def through_the_coins():
         slab("Chute", -1.0, 0.0, 4.0, -3.0),
         ground("Landing", 4.6, -3.3, 1.6),
         goal(4.6, -2.7),
+    ])
+
+
+@level(111)
+def into_the_portal():
+    # The star is caged; the bar dropped into the funnel knocks the ball down to the portal.
+    return pushed("drop", 1.8, 2.4, 1, [
+        slab("Floor", -3.0, -0.8, 0.8, -0.5),
+        ground("FloorEnd", -3.15, -0.6, 0.3, 0.8),
+        portal(-1.8, -0.2),
+    ] + cage(-3.6, 4.6, 1.6, 1.2), dy=-0.6)
+
+
+@level(112)
+def out_of_the_fire():
+    # Fire burns at the back of the shelf: left alone the ball creeps into it. The line slides
+    # down through the flames and knocks it the other way.
+    return pushed("slide", -2.2, 2.2, -1, [
+        slab("Chute", -0.8, 1.0, 3.0, -1.4),
+        ground("Landing", 4.0, -1.7, 2.2),
+        goal(4.2, -1.1),
+    ], burning=True)
+
+
+@level(113)
+def up_to_the_ceiling():
+    # The stone knocks the ball down the chute into the green field: it falls up to the star
+    # under the ceiling.
+    return pushed("stone", 2.1, 0.4, 1, [
+        slab("Chute", -2.6, -2.4, 0.8, -0.6),
+        up_field("Field", -5.4, -3.2, -2.6, 3.0),
+        ground("Ceiling", -4.0, 3.4, 2.8),
+        goal(-4.6, 2.6),
+    ])
+
+
+@level(114)
+def under_the_bar():
+    # One line: the pushed ball rolls down the chute under a spiked bar to the star.
+    return pushed("slide", 2.0, 1.6, 1, [
+        slab("Chute", -3.6, -2.0, 0.8, 0.2),
+        hazard("Bar", -2.0, 0.1, 1.4, 0.3, spikes=False),
+        ground("Landing", -4.4, -2.3, 1.6),
+        goal(-4.4, -1.7),
+    ])
+
+
+@level(115)
+def off_the_spring():
+    # The ball knocked off its shelf falls onto a tilted spring that throws it over the wall.
+    return pushed("drop", -2.0, 2.6, -1, [
+        ground("Floor", 0.2, -2.6, 2.0),
+        bounce_pad("Spring", 0.2, -2.15, 1.6, rot=-20),
+        hazard("Wall", 1.6, -1.9, 0.4, 1.8, spikes=False),
+        ground("Shelf", 3.6, -1.4, 3.6),
+        goal(3.6, -0.8),
     ])
