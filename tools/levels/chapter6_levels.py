@@ -65,6 +65,14 @@ def rig(kind, x, y, side=-1):
         return [slope("Slope", (0, 0), (3.6, 3.2))], [at(0.8, 1.05), at(2.8, 2.83)], []
     if kind == "drop":
         return [slope("Funnel", (0, 0), (2.0, 2.4))], [at(2.4, 4.0), at(0.8, 4.0)], []
+    if kind == "crate":
+        # A gentler brink: a crate slides down it where a steep one would stop it dead.
+        notch = at(2.55, 1.5)
+        body = crate("Crate", notch[0], round(notch[1] + 0.31, 3), 0.6)
+        return [slope("Upper", (2.9, 1.5), (4.4, 2.9)),
+                ground("Notch", notch[0], round(notch[1] - 0.2, 3), 0.7),
+                slope("Brink", (0, 0), (2.2, 1.5)),
+                body], [at(3.1, 2.1), at(4.2, 3.1)], [body["name"]]
     notch = at(1.25, 2.6)
     body = (stone("Stone", notch[0], round(notch[1] + 0.36, 3)) if kind == "stone"
             else crate("Crate", notch[0], round(notch[1] + 0.41, 3)))
@@ -198,4 +206,60 @@ def off_the_spring():
         hazard("Wall", 1.6, -1.9, 0.4, 1.8, spikes=False),
         ground("Shelf", 3.6, -1.4, 3.6),
         goal(3.6, -0.8),
+    ])
+
+
+@level(116)
+def down_the_steps():
+    # The stone knocks the ball off; it rolls down three steps while a blade sweeps under them.
+    return pushed("stone", -2.1, 2.4, -1, [
+        slab("Step1", -0.6, 0.6, 1.4, 0.4),
+        slab("Step2", 1.6, -0.8, 3.4, -1.0),
+        slab("Step3", 3.6, -2.2, 5.4, -2.4),
+        goal(4.8, -1.6),
+        blade("Blade", 0.0, -3.4, 1.2, 0.4, ping_pong("HorizontalTranslate", -3.6, 3.6, 1.6)),
+    ], dy=-0.4)
+
+
+@level(117)
+def under_the_rope():
+    # From the right, the pushed ball rolls down the chute under a spiked ball on a rope.
+    return pushed("slide", 2.4, 3.0, 1, [
+        slab("Chute", -3.6, -1.6, 1.0, 1.6),
+        ground("Landing", -4.5, -1.9, 1.8),
+        goal(-4.5, -1.3),
+    ] + rope("Spike", (-1.4, 4.6), 3.1), dy=-0.8)
+
+
+@level(118)
+def down_the_zigzag():
+    # The stone knocks the ball off; it runs down one slope, drops onto the next and back.
+    return pushed("stone", -2.1, 2.6, -1, [
+        slab("Z1", -1.2, 1.2, 3.2, -0.6),
+        slab("Z2", -2.6, -3.6, 5.4, -1.0),
+        ground("Stop", -2.75, -3.2, 0.3, 1.0),
+        goal(-2.2, -3.0),
+    ], dy=-0.4)
+
+
+@level(119)
+def short_of_the_bullets():
+    # A cannon fires up past the chute's end: the ball knocked off its shelf stops on the star
+    # before the bullets.
+    return pushed("drop", 1.8, 1.6, 1, [
+        slab("Chute", -2.6, -1.4, 0.6, 0.0),
+        ground("Stop", -2.75, -1.2, 0.3, 1.0),
+        goal(-2.2, -1.0),
+        cannon("Cannon", -4.2, -6.5, 90, interval=0.5, speed=7, reach=13.0),
+    ], dy=-0.8)
+
+
+@level(120)
+def off_the_dazed_stone():
+    # The ball knocked off its shelf falls onto a dazed stone and rolls off it to the star.
+    return pushed("slide", -2.4, 2.8, -1, [
+        bumper("Bumper", 0.0, 0.2, 0.8),
+        slab("Floor", -0.2, -2.0, 4.2, -2.6),
+        ground("Stop", 4.35, -2.4, 0.3, 1.0),
+        goal(3.6, -2.0),
     ])
