@@ -9,8 +9,8 @@ down once it has been pushed.
 """
 from chapter2_levels import bounce_pad, bumper, coin, fire, outlined, portal, scrolling  # noqa: F401
 from chapter3_levels import blade, cannon, ping_pong, rope  # noqa: F401
-from chapter4_levels import cage  # noqa: F401
-from chapter5_levels import up_field  # noqa: F401
+from chapter4_levels import cage, spiked_shelf  # noqa: F401
+from chapter5_levels import down_field, up_field  # noqa: F401
 from level_parts import ball, crate, goal, ground, hazard, level, scene, slab  # noqa: F401
 
 
@@ -263,3 +263,72 @@ def off_the_dazed_stone():
         ground("Stop", 4.35, -2.4, 0.3, 1.0),
         goal(3.6, -2.0),
     ])
+
+
+@level(121)
+def up_and_down_again():
+    # The stone knocks the ball into the green field: it falls up to the ceiling, rolls into
+    # the red field and drops onto the star's pad.
+    return pushed("stone", -2.1, 2.4, -1, [
+        slab("Chute", -0.8, 1.0, 2.2, -0.6),
+        up_field("Green", 2.0, -1.4, 4.2, 3.2),
+        ground("Ceiling", 3.7, 3.6, 3.4),
+        down_field("Red", 4.2, -1.4, 5.4, 3.2),
+        ground("Pad", 4.8, -2.2, 1.2),
+        goal(4.8, -1.6),
+    ], dy=-0.6)
+
+
+@level(122)
+def into_the_box():
+    # Little ink: the line slid down from the right knocks the ball off into the box where the
+    # star is.
+    return pushed("slide", 2.2, 1.8, 1, [
+        outlined("BoxFloor", -0.3, -1.8, 2.4, 0.3),
+        outlined("BoxLeft", -1.35, -1.2, 0.3, 1.5),
+        outlined("BoxRight", 0.75, -1.2, 0.3, 1.5),
+        goal(-0.6, -1.2),
+        hazard("Low", 3.0, -1.6, 4.2),
+    ], dy=-0.4)
+
+
+@level(123)
+def coins_to_the_portal():
+    # The star sits on spikes; the stone knocks the ball down through the coins to the portal.
+    return pushed("stone", 2.1, 1.4, 1, [
+        slab("Chute", -3.4, -1.6, 0.8, 0.6),
+        coin("Coin1", -0.4, 0.7),
+        coin("Coin2", -1.4, 0.2),
+        coin("Coin3", -2.4, -0.3),
+        ground("End", -3.55, -1.4, 0.3, 0.8),
+        portal(-2.9, -1.0),
+    ] + spiked_shelf(-3.6, 3.0), dy=-0.8)
+
+
+@level(124)
+def one_line_long_ride():
+    # One line: the ball dropped off its high shelf rides a long chute under two spiked bars
+    # to the star on the far right.
+    return pushed("drop", -2.0, 3.6, -1, [
+        slab("Chute", -0.8, 2.4, 3.4, -1.0),
+        hazard("Bar1", 1.2, 2.03, 0.6, 0.3, spikes=False),
+        hazard("Bar2", 2.6, 0.9, 0.6, 0.3, spikes=False),
+        hazard("Pit", 0.4, -2.6, 3.6),
+        ground("Run", 4.4, -1.2, 2.0),
+        goal(4.6, -0.6),
+    ], dy=-0.6)
+
+
+@level(125)
+def the_long_way_down():
+    # A tall level: the pushed ball runs down a slope, bounces off the wall onto the next one,
+    # and drops past a cannon's bullets to the star at the bottom.
+    return scrolling(pushed("slide", -2.4, 3.2, -1, [
+        slab("S1", -1.2, 2.0, 4.2, -0.8),
+        hazard("RightSpikes", 5.2, 2.2, 0.3, 2.0, spikes=False),
+        slab("S2", -2.8, -5.0, 5.4, -2.0),
+        cannon("Cannon", 4.8, -7.0, 180, interval=0.6, speed=6, reach=6.0),
+        hazard("LeftSpikes", -5.2, -3.0, 0.3, 3.0, spikes=False),
+        ground("Floor", -3.6, -9.6, 3.6),
+        goal(-4.4, -9.0),
+    ]), bottom=-13)
