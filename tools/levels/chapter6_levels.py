@@ -1,24 +1,24 @@
 """Chapter 6: the push. The ball sits still on a shelf tipped a little toward a spike, and left
 alone it creeps back into it. Nothing carries it: the line has to set it going the other way,
-slid down a slope behind it, dropped from the sky, stood on end to topple onto it, or sent
-into a crate that knocks it off.
+slid down a slope behind it, dropped from the sky into a funnel, or sent into a stone that
+rolls down and knocks it off.
 
-The first levels teach the slide, the drop, the topple and the crate; the later ones bring back
-the coins, fire, portals, gravity fields, movers, cannons, ropes and walls on the ball's way
-down once it has been pushed.
+The first levels teach the slide, the drop and the stone; the later ones bring back the coins,
+fire, portals, gravity fields, springs, movers, cannons and ropes on the ball's way once it has
+been pushed, and the last one scrolls.
 """
-from chapter2_levels import bounce_pad, bumper, coin, fire, outlined, portal, scrolling  # noqa: F401
-from chapter3_levels import blade, cannon, ping_pong, rope  # noqa: F401
-from chapter4_levels import cage, spiked_shelf  # noqa: F401
-from chapter5_levels import down_field, up_field  # noqa: F401
-from level_parts import ball, crate, goal, ground, hazard, level, scene, slab  # noqa: F401
+from chapter2_levels import bounce_pad, bumper, coin, fire, outlined, portal, scrolling
+from chapter3_levels import blade, cannon, ping_pong, rope
+from chapter4_levels import cage, spiked_shelf
+from chapter5_levels import down_field, up_field
+from level_parts import ball, goal, ground, hazard, level, scene, slab
 
 
-def shelf(name, x, y, side=-1, length=1.6, spike=True, burning=False):
-    """A shelf at height y whose low end x (on the side -1: left, 1: right) holds a spike set
-    flush into it, and the ball resting 0.25 clear of the spike: tipped 0.03 down toward the
-    spike, the shelf lets the ball creep back into it when left alone. The far edge is 0.55
-    beyond the ball."""
+def shelf(name, x, y, side=-1, length=1.6, burning=False):
+    """A shelf at height y whose low end x (on the side -1: left, 1: right) holds a spike, or a
+    fire when burning, set flush into it, and the ball resting 0.25 clear of it: tipped 0.03
+    down toward that end, the shelf lets the ball creep back into it when left alone. The far
+    edge is 0.55 beyond the ball."""
     far = round(x - side * length, 3)
     lo, hi = sorted((x, far))
     top = slab(name, lo, y if side < 0 else round(y + 0.03, 3),
@@ -28,11 +28,10 @@ def shelf(name, x, y, side=-1, length=1.6, spike=True, burning=False):
     parts = [top, ball(ball_x, round(y + rise + 0.31, 3))]
     if burning:
         parts.append(fire(name + "Fire", round(x - side * 0.3, 3), round(y - 0.2, 3), 0.6))
-    elif spike:
+    else:
         parts.append(hazard(name + "Spike", round(x - side * 0.25, 3), round(y - 0.145, 3),
                             0.5, 0.3))
     return parts
-
 
 
 def stone(name, x, y, r=0.35):
@@ -45,14 +44,15 @@ def stone(name, x, y, r=0.35):
 
 
 def rig(kind, x, y, side=-1):
-    """What pushes the ball on the shelf("Shelf", x, y, side): the ground behind the spike and
-    the hint, and the bodies the first line wakes. kind "slide": a slope the line slides down;
-    "drop": a steep funnel the line falls into from the sky; "stone" or "crate": a notch up the
-    slope whose stone or crate the line tips over the brink, so that it rolls or slides down."""
+    """What pushes the ball on the shelf at (x, y): the ground behind the spike, the hint, and
+    the bodies the first line wakes. kind "slide": a slope the line slides down; "drop": a
+    steep funnel a bar drawn in the sky falls into; "stone": a notch up the slope whose stone
+    the line tips over the brink, so that it rolls down into the ball."""
     def at(dx, dy):
         return (round(x + side * dx, 3), round(y + dy, 3))
 
     def slope(name, a, b):
+        # Cut at the screen's edge along its own line.
         (ax, ay), (bx, by) = sorted((at(*a), at(*b)))
         k = (by - ay) / (bx - ax)
         if ax < -5.4:
@@ -64,33 +64,30 @@ def rig(kind, x, y, side=-1):
     if kind == "slide":
         return [slope("Slope", (0, 0), (3.6, 3.2))], [at(0.8, 1.05), at(2.8, 2.83)], []
     if kind == "drop":
-        return [slope("Funnel", (0, 0), (2.0, 2.4))], [at(2.4, 4.0), at(0.8, 4.0)], []
-    if kind == "crate":
-        # A gentler brink: a crate slides down it where a steep one would stop it dead.
-        notch = at(2.55, 1.5)
-        body = crate("Crate", notch[0], round(notch[1] + 0.31, 3), 0.6)
-        return [slope("Upper", (2.9, 1.5), (4.4, 2.9)),
-                ground("Notch", notch[0], round(notch[1] - 0.2, 3), 0.7),
-                slope("Brink", (0, 0), (2.2, 1.5)),
-                body], [at(3.1, 2.1), at(4.2, 3.1)], [body["name"]]
+        return [slope("Funnel", (0, 0), (2.6, 3.1))], [at(2.4, 4.2), at(0.8, 2.8)], []
     notch = at(1.25, 2.6)
-    body = (stone("Stone", notch[0], round(notch[1] + 0.36, 3)) if kind == "stone"
-            else crate("Crate", notch[0], round(notch[1] + 0.41, 3)))
+    body = stone("Stone", notch[0], round(notch[1] + 0.36, 3))
     return [slope("Upper", (1.5, 2.6), (3.3, 4.2)),
             ground("Notch", notch[0], round(notch[1] - 0.2, 3), 0.5),
             slope("Brink", (0, 0), (1.0, 2.6)),
             body], [at(3.0, 4.2), at(1.9, 3.2)], [body["name"]]
 
 
-def pushed(kind, x, y, side, objects, dy=0, length=1.6, gap=0, burning=False):
-    """A level whose ball sits on the shelf at (x, y), pushed by the rig of that kind. With a
-    gap the rig stands that far back and the shelf has no spike: the ball creeps off its end
-    into the gap instead."""
-    parts, hint, bodies = rig(kind, round(x + side * gap, 3), y, side)
+def pushed(kind, x, y, side, objects, dy=0, burning=False):
+    """A level whose ball sits on the shelf at (x, y), pushed by the rig of that kind."""
+    parts, hint, bodies = rig(kind, x, y, side)
+    # A stroke begun or ended right at the screen's edge is cut by the wall there.
+    for end in (0, 1):
+        (ax, ay), (bx, by) = hint[end], hint[1 - end]
+        if abs(ax) > 4.9:
+            t = (abs(ax) - 4.9) / abs(bx - ax)
+            hint[end] = (round(ax + (bx - ax) * t, 3), round(ay + (by - ay) * t, 3))
     if side > 0:
         # Started from the middle, the stroke keeps clear of the hint button on the right.
         hint = sorted(hint)
-    return scene(parts + shelf("Shelf", x, y, side, length, not gap, burning) + objects, hint,
+    # The stone comes later than a line: the ball stands further from the spike to wait for it.
+    length = 1.9 if kind == "stone" else 1.6
+    return scene(parts + shelf("Shelf", x, y, side, length, burning) + objects, hint,
                  crates=bodies, dy=dy)
 
 
@@ -109,13 +106,11 @@ def first_push():
 @level(107)
 def dropped_bar():
     # A bar dropped from the sky into the funnel slides down it and knocks the ball off.
-    return scene([
-        slab("Funnel", -4.0, 4.4, -2.0, 2.0),
-    ] + shelf("Shelf", -2.0, 2.0) + [
+    return pushed("drop", -2.0, 2.0, -1, [
         slab("Chute", -0.6, 1.0, 3.0, -1.6),
         ground("Landing", 4.0, -1.9, 2.2),
         goal(4.2, -1.3),
-    ], [(-4.4, 6.0), (-2.8, 6.0)])
+    ])
 
 
 @level(108)
@@ -143,10 +138,10 @@ def drop_from_the_right():
 @level(110)
 def through_the_coins():
     # The pushed ball drops through a column of coins onto the long chute down to the star.
-    return pushed("slide", -2.4, 3.2, -1, [
-        coin("Coin1", -0.3, 2.6),
-        coin("Coin2", -0.1, 1.7),
-        coin("Coin3", 0.1, 0.8),
+    return pushed("slide", -2.0, 3.2, -1, [
+        coin("Coin1", 0.1, 2.6),
+        coin("Coin2", 0.3, 1.7),
+        coin("Coin3", 0.5, 0.8),
         slab("Chute", -1.0, 0.0, 4.0, -3.0),
         ground("Landing", 4.6, -3.3, 1.6),
         goal(4.6, -2.7),
@@ -224,8 +219,8 @@ def down_the_steps():
 @level(117)
 def under_the_rope():
     # From the right, the pushed ball rolls down the chute under a spiked ball on a rope.
-    return pushed("slide", 2.4, 3.0, 1, [
-        slab("Chute", -3.6, -1.6, 1.0, 1.6),
+    return pushed("slide", 2.0, 3.0, 1, [
+        slab("Chute", -3.6, -1.6, 0.6, 1.6),
         ground("Landing", -4.5, -1.9, 1.8),
         goal(-4.5, -1.3),
     ] + rope("Spike", (-1.4, 4.6), 3.1), dy=-0.8)
@@ -257,8 +252,8 @@ def short_of_the_bullets():
 @level(120)
 def off_the_dazed_stone():
     # The ball knocked off its shelf falls onto a dazed stone and rolls off it to the star.
-    return pushed("slide", -2.4, 2.8, -1, [
-        bumper("Bumper", 0.0, 0.2, 0.8),
+    return pushed("slide", -2.0, 2.8, -1, [
+        bumper("Bumper", 0.4, 0.2, 0.8),
         slab("Floor", -0.2, -2.0, 4.2, -2.6),
         ground("Stop", 4.35, -2.4, 0.3, 1.0),
         goal(3.6, -2.0),
@@ -323,7 +318,7 @@ def one_line_long_ride():
 def the_long_way_down():
     # A tall level: the pushed ball runs down a slope, bounces off the wall onto the next one,
     # and drops past a cannon's bullets to the star at the bottom.
-    return scrolling(pushed("slide", -2.4, 3.2, -1, [
+    return scrolling(pushed("slide", -2.0, 3.2, -1, [
         slab("S1", -1.2, 2.0, 4.2, -0.8),
         hazard("RightSpikes", 5.2, 2.2, 0.3, 2.0, spikes=False),
         slab("S2", -2.8, -5.0, 5.4, -2.0),
