@@ -31,6 +31,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/localization/language_manager.h"
+#include "framework/localization/localized_text.h"
 #include "framework/navigation/scene_navigator.h"
 #include "framework/reg.h"
 #include "screens/pause_dialog.h"
@@ -356,6 +358,48 @@ TEST_F(ArcadeRunTest, TheCountdownEndsTheRunOnTheFloorAndAReviveGoesOnWithTheSco
     HitZone(Obstacle::Part::Body);
     EXPECT_EQ(GameRecord::GetCurScore(), 3);
     EXPECT_EQ(Reg::Get().HitHead, 2);
+}
+
+TEST_F(ArcadeRunTest, TimesUpStaysReadableAboveTheReviveDialogsPictureInEveryLanguage) {
+    EnterRun();
+    TapToJump();
+    HitZone(Obstacle::Part::Head);
+    ChallengeController& c = *Controller();
+    for (int i = 0; i < 700 && !c.isTimeout; ++i) {
+        BallBody().SetPosition({0, 2});
+        BallBody().SetVelocity({0, 0});
+        Steps(1);
+    }
+    ASSERT_TRUE(c.isTimeout);
+    RunUntilOver(3);
+    StepsFor(0.6f);  // the dialog's parts have slid into place
+    ASSERT_NE(Top<InfiniteChallengeClearDialog>(), nullptr);
+    Text* timeout = Hud().timerProgress->timeoutText.Get();
+    ASSERT_NE(timeout, nullptr);
+    ASSERT_TRUE(timeout->gameObject()->activeSelf());
+    LocalizedText* localized = timeout->gameObject()->GetComponent<LocalizedText>();
+    ASSERT_NE(localized, nullptr);
+
+    // The text's band on the empty bar (reference pixels): its red letters show through the
+    // dialog's dimming, and none of the dialog's own bright picture lies over them.
+    constexpr int kLeft = 280, kRight = 880, kTop = 240, kBottom = 285;
+    for (const auto& language : LanguageManager::kLanguages) {
+        SCOPED_TRACE(language.code);
+        LanguageManager::Instance().SelectLang(language.code);
+        localized->SetLocalizedText();
+        auto shot = Capture();
+        DrawOnlyCaptures();
+        ASSERT_TRUE(shot);
+        int letters = 0, covered = 0;
+        for (int y = kTop; y < kBottom; ++y)
+            for (int x = kLeft; x < kRight; ++x) {
+                Color p = shot->Pixel(shot->width * x / 1080, shot->height * y / 1920);
+                if (p.r - p.g > 0.06f) ++letters;
+                if (p.r + p.g + p.b > 1.2f) ++covered;
+            }
+        EXPECT_GT(letters, 40) << "no time-out text to read";
+        EXPECT_EQ(covered, 0) << "the dialog's picture lies over the time-out text";
+    }
 }
 
 TEST_F(ArcadeRunTest, RestartBeginsAFreshRunAndLeavesTheBestScoreAlone) {

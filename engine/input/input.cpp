@@ -45,6 +45,7 @@ void Input::BeginFrame() {
     std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
     for (auto& f : fingers_) {
         f.began = false;
+        f.moved = false;
         f.lastReported = f.position;
     }
     // Consume events until one would hide a phase already taken this frame; the rest wait.
@@ -69,11 +70,18 @@ void Input::BeginFrame() {
                 fingers_.push_back({e.fingerId, e.position, e.position, true, true});
                 break;
             case Event::Move:
-                if (f) f->position = e.position;
+                if (!f) break;
+                if (f->began) {  // the press is seen where it happened; the move comes next frame
+                    blocked.push_back(e.fingerId);
+                    later.push_back(e);
+                    break;
+                }
+                f->position = e.position;
+                f->moved = true;
                 break;
             case Event::Up:
                 if (!f) break;
-                if (f->began) {  // down and up in one frame: the up waits for the next
+                if (f->began || f->moved) {  // the up waits, so the press or move is seen first
                     blocked.push_back(e.fingerId);
                     later.push_back(e);
                     break;

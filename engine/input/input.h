@@ -3,7 +3,9 @@
 // Positions are screen pixels with the origin at the bottom left. Raw events arrive between
 // frames (from SDL, a script or a test) and become per-frame phases in BeginFrame; a finger that
 // goes down and up between two frames is seen as Began in one frame and Ended in the next, so a
-// quick tap is never lost.
+// quick tap is never lost. A press, its moves and its lift that pile up in one slow frame are
+// spread the same way (Began at the press, Moved at the last point, then Ended), so a stroke
+// never shrinks to its end point.
 
 #include <deque>
 #include <vector>
@@ -81,6 +83,7 @@ private:
         Vec2 lastReported;
         bool down = false;
         bool began = false;
+        bool moved = false;
         bool ended = false;
         bool canceled = false;
     };

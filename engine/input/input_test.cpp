@@ -59,6 +59,56 @@ TEST_F(InputTest, AQuickTapIsSeenOnceAsBeganAndOnceAsEnded) {
     EXPECT_EQ(seen, (std::vector<P>{P::Began, P::Ended, P::Began, P::Ended}));
 }
 
+TEST_F(InputTest, APressItsMovesAndItsLiftInOneFrameAreSeenInTurn) {
+    // A slow frame takes a whole stroke at once: the press is seen where it happened, then the
+    // last point it moved to, then the lift; a move between frames still shows as Moved.
+    struct Frame {
+        P phase;
+        Vec2 position;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<Vec2>> pendingPerFrame;  // down, moves..., up over the frames
+        std::vector<Frame> seen;
+    };
+    const Case cases[] = {
+        {"all in one frame",
+         {{{10, 10}, {20, 12}, {30, 14}, {40, 16}}},
+         {{P::Began, {10, 10}}, {P::Moved, {30, 14}}, {P::Ended, {40, 16}}}},
+        {"the press alone, then moves and lift together",
+         {{{10, 10}}, {{20, 12}, {30, 14}, {30, 14}}},
+         {{P::Began, {10, 10}}, {P::Moved, {30, 14}}, {P::Ended, {30, 14}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Input::Reset();
+        std::vector<Frame> seen;
+        bool first = true;
+        for (size_t f = 0; f < c.pendingPerFrame.size() + 3; ++f) {
+            if (f < c.pendingPerFrame.size()) {
+                const auto& points = c.pendingPerFrame[f];
+                for (size_t i = 0; i < points.size(); ++i) {
+                    bool last = f + 1 == c.pendingPerFrame.size() && i + 1 == points.size();
+                    if (first)
+                        Input::FingerDown(0, points[i]);
+                    else if (last)
+                        Input::FingerUp(0, points[i]);
+                    else
+                        Input::FingerMove(0, points[i]);
+                    first = false;
+                }
+            }
+            Input::BeginFrame();
+            for (const Touch& t : Input::touches()) seen.push_back({t.phase, t.position});
+        }
+        ASSERT_EQ(seen.size(), c.seen.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(seen[i].phase, c.seen[i].phase) << i;
+            EXPECT_EQ(seen[i].position, c.seen[i].position) << i;
+        }
+    }
+}
+
 TEST_F(InputTest, MultiTouchSwitch) {
     Input::FingerDown(0, {1, 1});
     Input::FingerDown(1, {2, 2});
@@ -116,6 +166,10 @@ TEST_F(InputTest, ADragBecomesDownMovesAndUpInScreenPixels) {
     Input::BeginFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, P::Moved);
     script->Advance(2.0);
+    // The last moves and the lift came at once: the moves show first, the lift a frame later.
+    Input::BeginFrame();
+    EXPECT_EQ(Input::GetTouch(0).phase, P::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vec2{1080, 1920}));
     Input::BeginFrame();
     EXPECT_EQ(Input::GetTouch(0).phase, P::Ended);
     EXPECT_EQ(Input::GetTouch(0).position, (Vec2{1080, 1920}));

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/svg_gradients.h"
 #include "engine/resources/resources.h"
 
 namespace bm {
@@ -69,10 +70,10 @@ const TextureInfo& TextureCache::Info(const std::string& resourcePath) {
     if (auto it = textures_.find(resourcePath); it != textures_.end()) return it->second;
     TextureInfo info;
     if (auto file = Resources::ImageFile(resourcePath)) {
-        SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
-        if (rw) {
+        if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
             info.vector = IMG_isSVG(rw);
-            info.texture = ToTexture(renderer_, IMG_Load_RW(rw, 1));
+            SDL_RWclose(rw);
+            info.texture = ToTexture(renderer_, LoadImageSurface(*file));
         }
         if (info.texture)
             SDL_QueryTexture(info.texture, nullptr, nullptr, &info.width, &info.height);
@@ -107,9 +108,7 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
             return s.texture;
         }
     auto file = Resources::ImageFile(resourcePath);
-    SDL_RWops* rw = file ? SDL_RWFromFile(file->c_str(), "rb") : nullptr;
-    SDL_Texture* texture = rw ? ToTexture(renderer_, IMG_LoadSizedSVG_RW(rw, w, h)) : nullptr;
-    if (rw) SDL_RWclose(rw);
+    SDL_Texture* texture = file ? ToTexture(renderer_, LoadImageSurface(*file, w, h)) : nullptr;
     if (!texture) return info.texture;
     if (sizes.size() >= kSizesKept) {
         // The frame being recorded still draws with what it was handed: make room with the

@@ -1,10 +1,10 @@
 #include "engine/ui/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/core/log.h"
 #include "engine/render/image.h"
+#include "engine/render/svg_gradients.h"
 
 namespace bm {
 namespace {
@@ -48,8 +48,7 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = LoadImageSurface(file);
     if (!loaded) {
         Log::Warning("could not load texture " + file.string());
         return nullptr;

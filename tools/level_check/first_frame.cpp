@@ -1,11 +1,13 @@
 #include "tools/level_check/first_frame.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "data/game_record.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
@@ -23,6 +25,9 @@ std::optional<Image> DrawFirstFrame(RenderSystem& renderer, int levelId) {
     GameRecord::retryLevel = GameRecord::GetOrderById(levelId);
     StickmanTestMode::SkipTips();
     Dialog::ClearAllDialogs();
+    // A fire's sparks and smoke draw from the shared generator, which starts from the machine's
+    // entropy: seeded by the level, a picture is the same on every run, whatever came before.
+    Random::Seed(static_cast<std::uint64_t>(levelId));
     if (!World::Get().SceneExists(scene) || !World::Get().LoadSceneNow(scene)) {
         Log::Warning("no scene " + scene);
         return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "data/game_data_startup.h"
 #include "data/screenshot_size.h"
+#include "engine/core/random.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "level/testing/level_fixture.h"
@@ -71,6 +72,25 @@ TEST_F(LevelPicturesTest, APictureIsTheFirstFrameBelowTheBarScaledDown) {
     EXPECT_NEAR(bottom.r, screenBottom.r, 0.05f);
     EXPECT_NEAR(bottom.g, screenBottom.g, 0.05f);
     EXPECT_NE(LevelPictures::Render(*renderer, 101)->rgb, picture->rgb);
+}
+
+// A level with fire draws its sparks from the shared generator: its picture comes out the same
+// bytes whatever the generator held and whichever level was drawn before it.
+TEST_F(LevelPicturesTest, AFireLevelsPictureIsTheSameOnEveryRun) {
+    StartShippedGame();
+    RenderSystem* renderer = EnableRendering();
+    ASSERT_NE(renderer, nullptr);
+    for (int id : {27, 39}) {
+        SCOPED_TRACE(id);
+        Random::Seed(1);
+        auto first = LevelPictures::Render(*renderer, id);
+        ASSERT_TRUE(first);
+        Random::Seed(987654321);
+        ASSERT_TRUE(LevelPictures::Render(*renderer, 102));
+        auto again = LevelPictures::Render(*renderer, id);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(first->rgb == again->rgb) << "the picture changed between two drawings";
+    }
 }
 
 // Each drawable level is written under its id; one without a scene is named and writes nothing.
