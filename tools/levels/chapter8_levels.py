@@ -1,0 +1,126 @@
+"""Chapter 8: the descent. Spikes, blades, fire and cannons line both walls of a shaft; the
+line sets the ball going the right way, and it runs from side to side down the slopes, clear
+of the hazards, to the star at the bottom. Most levels are taller than the screen and the
+camera follows the ball down.
+
+The first levels teach it on one screen; the later ones scroll and bring back the portals,
+the green fields, the movers, the ropes and the wall.
+"""
+from chapter2_levels import coin, fire, gravity_zone, portal, scrolling
+from chapter3_levels import blade, cannon, ping_pong, rope
+from chapter4_levels import cage
+from chapter5_levels import up_field
+from chapter7_levels import catch, wall
+from level_parts import ball, goal, ground, hazard, level, scene, slab
+
+
+def wall_spikes(name, side, y0, y1):
+    """Spikes along a side wall of the shaft (side -1: the left, 1: the right), pointing in."""
+    return hazard(name, 5.2 * side, round((y0 + y1) / 2, 3), round(y1 - y0, 3), 0.4,
+                  rot=90 if side > 0 else -90)
+
+
+def shaft(*spans):
+    """Spikes down both walls: spans of (side, y0, y1)."""
+    names = {-1: "Left", 1: "Right"}
+    seen = {}
+    out = []
+    for side, y0, y1 in spans:
+        seen[side] = seen.get(side, 0) + 1
+        out.append(wall_spikes("%sSpikes%d" % (names[side], seen[side]), side, y0, y1))
+    return out
+
+
+# --- Chapter 8 ----------------------------------------------------------------------------
+
+@level(146)
+def first_descent():
+    # The ball falls between spiked walls; a ramp from the peg sends it right, and the slopes
+    # take it back and forth down to the star.
+    return scene([
+        ball(-2.6, 5.5),
+        ground("Peg", -3.4, 3.2, 0.4),
+        hazard("Trap", -2.4, 0.4, 2.8),
+        slab("Ledge", 1.6, -0.2, 4.0, -0.8),
+        slab("Z1", 5.4, -2.6, -1.0, -4.6),
+        ground("Floor", -3.8, -6.4, 2.8),
+        goal(-4.4, -5.8),
+    ] + shaft((-1, -3.6, 4.0), (1, 0.6, 6.0), (1, -9.0, -4.0)),
+        [(-3.4, 3.74), (2.2, -0.02)])
+
+
+@level(147)
+def bridge_over_the_shaft():
+    # A bridge over the shaft's mouth to the far ledge; the ball drops off it and runs down the
+    # slopes, clear of the fire at the bottom of the first.
+    return scene([
+        ball(-4.8, 5.25),
+        slab("TopLedge", -5.4, 5.0, -1.6, 4.2),
+        hazard("Trap", 0.0, 1.2, 2.8),
+        slab("FarLedge", 1.6, 3.8, 3.6, 3.4),
+        slab("Z1", 5.4, 1.2, -1.4, -1.4),
+        slab("Z2", -5.4, -3.4, 1.8, -6.0),
+        fire("Fire", 0.6, -8.4, 2.4),
+        ground("Floor", 3.9, -7.6, 2.6),
+        goal(4.5, -7.0),
+    ] + shaft((-1, -0.6, 4.0), (1, 4.4, 6.4), (1, -5.0, -0.2)),
+        [(-2.1, 4.55), (2.1, 3.95)])
+
+
+@level(148)
+def turn_under_the_ledge():
+    # The ball runs off its ledge towards the spiked wall on the right; a line under the ledge's
+    # end turns it back, and it falls down the left side to the star.
+    return scene([
+        ball(-4.6, 4.45),
+        slab("Ledge", -5.4, 4.2, 0.4, 3.4),
+        hazard("Pit", 2.6, -2.6, 4.4),
+        ground("Peg", 3.0, 1.8, 0.4),
+        ground("Shelf", -1.2, -1.0, 4.4),
+        slab("Z2", -5.4, -3.6, 1.4, -5.8),
+        ground("Floor", 3.8, -7.4, 2.6),
+        goal(4.4, -6.8),
+    ] + shaft((1, -1.0, 6.0), (-1, -0.4, 2.2), (1, -7.0, -4.0)),
+        [(3.0, 2.34), (-1.4, -0.9)])
+
+
+@level(149)
+def first_scroll():
+    # A tall level: a bridge over the trap into the mouth of the shaft on the right, then down
+    # three slopes between the spiked walls; the camera follows the ball.
+    return scrolling(scene([
+        ball(-4.8, 5.05),
+        slab("TopLedge", -5.4, 4.8, -1.6, 4.0),
+        hazard("Trap", -0.2, 1.6, 3.4),
+        slab("Mouth", 1.6, 3.6, 4.2, 3.0),
+        slab("Z1", 5.4, -0.4, -1.6, -3.0),
+        slab("Z2", -5.4, -5.6, 1.6, -8.2),
+        slab("Z3", 5.4, -10.0, -1.2, -12.2),
+        ground("Floor", -3.8, -13.4, 3.0),
+        goal(-4.5, -12.8),
+    ] + shaft((1, 4.2, 6.4), (-1, -2.2, 2.0), (1, -7.4, -1.6), (-1, -11.6, -6.4)),
+        [(-2.1, 4.35), (2.1, 3.75)]), bottom=-16)
+
+
+@level(150)
+def fire_at_the_corners():
+    # From the sky down a ramp to the lip of the shaft; fire burns on shelves along both walls,
+    # just above where the ball turns on each slope.
+    return scrolling(scene([
+        ball(3.0, 5.5),
+        ground("Peg", 3.8, 3.4, 0.4),
+        hazard("Trap", 3.0, -0.2, 2.4),
+        ground("Lip", -1.6, -0.2, 0.6),
+        slab("Z1", -5.4, -0.4, 1.0, -3.0),
+        ground("Shelf1", -4.9, 2.4, 1.0),
+        fire("Fire1", -4.9, 2.8, 1.0),
+        slab("Z2", 5.4, -4.0, -1.4, -6.4),
+        ground("Shelf2", 4.9, -1.6, 1.0),
+        fire("Fire2", 4.9, -1.2, 1.0),
+        slab("Z3", -5.4, -8.0, 1.8, -10.6),
+        ground("Shelf3", -4.9, -5.6, 1.0),
+        fire("Fire3", -4.9, -5.2, 1.0),
+        ground("Floor", 4.0, -12.2, 2.6),
+        goal(4.6, -11.6),
+    ] + shaft((-1, 3.6, 6.0), (1, -0.8, 2.0), (-1, -4.6, -1.0), (1, -11.0, -7.0)),
+        [(3.8, 3.94), (-1.75, 0.3)]), bottom=-16)
