@@ -20,6 +20,13 @@ def wall_spikes(name, side, y0, y1):
                   rot=90 if side > 0 else -90)
 
 
+def slope(name, xa, ya, xb, yb):
+    """A ground block whose top edge runs between the two points, given in either order."""
+    if xa > xb:
+        xa, ya, xb, yb = xb, yb, xa, ya
+    return slab(name, xa, ya, xb, yb)
+
+
 def shaft(*spans):
     """Spikes down both walls: spans of (side, y0, y1)."""
     names = {-1: "Left", 1: "Right"}
@@ -124,3 +131,99 @@ def fire_at_the_corners():
         goal(4.6, -11.6),
     ] + shaft((-1, 3.6, 6.0), (1, -0.8, 2.0), (-1, -4.6, -1.0), (1, -11.0, -7.0)),
         [(3.8, 3.94), (-1.75, 0.3)]), bottom=-16)
+
+
+@level(151)
+def blades_on_the_walls():
+    # A tall level: a bridge from the right to the left ledge, then down the slopes; blades ride
+    # up and down both walls above the places where the ball turns.
+    return scrolling(scene([
+        ball(4.4, 5.2),
+        slab("TopLedge", 5.4, 4.8, 1.8, 3.6),
+        hazard("Trap", 0.2, 0.8, 3.0),
+        slab("LeftLedge", -1.8, 3.4, -4.2, 2.8),
+        slab("Z1", -5.4, -0.6, 1.6, -4.0),
+        blade("BladeRight", 5.0, -1.8, 0.4, 1.2,
+              ping_pong("VerticalRelativeTranslate", -0.8, 1.6, 1.4)),
+        slab("Z2", 5.4, -5.8, -1.6, -9.2),
+        blade("BladeLeft", -5.0, -5.4, 0.4, 1.2,
+              ping_pong("VerticalRelativeTranslate", -0.8, 1.6, 1.2)),
+        slab("Bottom", -5.4, -12.4, 0.6, -13.6),
+        goal(-3.4, -12.2),
+    ] + shaft((-1, 4.2, 6.4), (1, 0.8, 3.0), (1, -12.8, -7.4)),
+        [(2.3, 4.42), (-2.3, 3.92)]), bottom=-16)
+
+
+@level(152)
+def over_the_line_of_fire():
+    # A cannon on the left wall fires under the gap: the bridge carries the ball over its
+    # bullets, and a second cannon fires under the second slope, where the ball never goes.
+    return scrolling(scene([
+        ball(-4.8, 5.25),
+        slab("TopLedge", -5.4, 5.0, -1.4, 3.8),
+        cannon("TopCannon", -4.9, 2.2, 0, interval=0.5, speed=6, reach=5.0),
+        hazard("Trap", 0.0, 0.8, 2.6),
+        slab("FarLedge", 1.4, 3.6, 3.8, 3.2),
+        slab("Z1", 5.4, -0.2, -1.8, -3.6),
+        cannon("LowCannon", -4.9, -8.4, 0, interval=0.7, speed=5, reach=3.4),
+        slab("Z2", -5.4, -5.4, 1.8, -8.8),
+        slab("Bottom", -0.6, -13.8, 5.4, -12.6),
+        goal(3.4, -12.4),
+    ] + shaft((-1, -1.6, 3.6), (1, 4.4, 6.4), (1, -7.6, -2.4), (-1, -12.6, -7.0)),
+        [(-1.9, 4.2), (1.9, 3.77)]), bottom=-16)
+
+
+@level(153)
+def little_ink_chute():
+    # On little ink: a short bridge over the narrow gap; the ball drops down the chute behind a
+    # spiked column and runs out under it to the star.
+    return scene([
+        ball(3.6, 4.45),
+        slope("TopLedge", 5.4, 4.4, 0.9, 3.6),
+        slope("LeftLedge", -0.9, 3.4, -3.8, 2.6),
+        hazard("Gap", 0.0, 1.4, 1.6),
+        hazard("Column", -2.4, 0.2, 0.3, 3.2, spikes=False),
+        slope("Chute", -5.4, -2.6, 1.8, -4.6),
+        slope("Run", 1.8, -4.6, 3.4, -4.9),
+        ground("Floor", 4.2, -7.0, 2.4),
+        goal(4.7, -6.4),
+    ] + shaft((1, -2.8, 3.0), (-1, 3.6, 6.4), (1, -9.0, -7.6)),
+        [(1.4, 3.95), (-1.4, 3.5)])
+
+
+@level(154)
+def portal_at_the_bottom():
+    # The star is caged at the top; a ramp from the sky sends the ball down the shaft to the
+    # portal at the bottom.
+    return scrolling(scene([
+        ball(-2.8, 5.5),
+        ground("Peg", -3.6, 3.4, 0.4),
+        hazard("Trap", -2.6, -0.2, 2.6),
+        slope("Ledge", 1.4, 0.0, 3.8, -0.6),
+        slope("Z1", 5.4, -3.0, -1.4, -5.4),
+        slope("Z2", -5.4, -7.4, 1.6, -10.0),
+        ground("Floor", 4.0, -12.0, 2.6),
+        portal(4.6, -11.2),
+    ] + cage(3.4, 4.6, 1.6, 1.2)
+      + shaft((-1, -4.0, 4.0), (1, 1.8, 3.6), (1, -11.4, -6.4)),
+        [(-3.6, 3.94), (1.9, 0.32)]), bottom=-16)
+
+
+@level(155)
+def up_and_down_the_shaft():
+    # A bridge into the green field: the ball falls up, rolls along the roof into the red
+    # field, which drops it into the shaft and down to the star.
+    return scrolling(scene([
+        ball(-4.8, 2.05),
+        slope("Ledge", -5.4, 1.8, -1.6, 1.0),
+        ground("Post", 0.8, 0.4, 0.6),
+        up_field("Green", 1.1, 0.6, 3.0, 4.4),
+        slope("Roof", 0.4, 5.2, 5.4, 6.0),
+        gravity_zone("Red", 4.3, 2.4, 2.2, 3.6, scale=1),
+        hazard("Pit", -1.0, -1.8, 3.0),
+        slope("Z1", 5.4, -2.0, -1.4, -4.6),
+        slope("Z2", -5.4, -6.8, 1.6, -9.4),
+        ground("Floor", 4.0, -11.0, 2.6),
+        goal(4.6, -10.4),
+    ] + shaft((-1, -3.6, 0.6), (1, -8.8, -3.0)),
+        [(-2.1, 1.3), (0.95, 0.82)]), bottom=-16)
