@@ -227,3 +227,103 @@ def up_and_down_the_shaft():
         goal(4.6, -10.4),
     ] + shaft((-1, -3.6, 0.6), (1, -8.8, -3.0)),
         [(-2.1, 1.3), (0.95, 0.82)]), bottom=-16)
+
+
+@level(156)
+def climb_over_the_patrol():
+    # Off the slope and up a bridge from the peg to the higher mouth of the shaft, over a blade
+    # patrolling the gap; a second blade patrols under the first slope down, out of the way.
+    return scrolling(scene([
+        ball(-4.9, 5.35),
+        slope("Slope", -5.4, 5.2, -2.4, 1.2),
+        slope("Run", -2.4, 1.2, -1.2, 1.1),
+        ground("Peg", -0.85, 0.6, 0.4),
+        blade("Patrol", 0.6, -0.2, 1.2, 0.4,
+              ping_pong("HorizontalRelativeTranslate", -1.4, 1.4, 1.6)),
+        hazard("Trap", 0.6, -1.2, 2.6),
+        slope("Mouth", 1.8, 1.4, 4.4, 1.0),
+        slope("Z1", -1.6, -3.4, 5.4, -0.8),
+        blade("Under", 1.4, -4.0, 1.0, 0.3,
+              ping_pong("HorizontalRelativeTranslate", -1.6, 1.6, 1.2)),
+        slope("Z2", -5.4, -5.4, 1.8, -8.6),
+        ground("StopRight", 5.0, -7.6, 0.4, 3.0),
+        slope("Bottom", -0.2, -12.8, 5.4, -11.6),
+        goal(3.4, -11.4),
+    ] + shaft((-1, -1.8, 1.4), (1, 3.2, 6.0), (-1, -12.4, -7.6)),
+        [(-1.29, 0.915), (2.3, 1.6)]), bottom=-16)
+
+
+@level(157)
+def under_the_hanging_spike():
+    # A spiked ball hangs over the mouth of the shaft: the bridge dips under it, and a second
+    # one hangs by the wall further down, above where the ball turns.
+    return scrolling(scene([
+        ball(-4.8, 5.2),
+        slope("TopLedge", -5.4, 5.0, -1.8, 3.6),
+        hazard("Trap", 0.0, 0.0, 2.8),
+        slope("Mouth", 1.8, 1.8, 4.2, 1.4),
+        slope("Z1", -1.6, -2.8, 5.4, -0.4),
+        slope("Z2", -5.4, -4.8, 1.6, -8.0),
+        slope("Bottom", -0.6, -12.4, 5.4, -11.2),
+        goal(3.6, -11.0),
+    ] + rope("Spike", (0.0, 7.0), 2.8) + rope("Low", (-4.4, -1.0), 1.6)
+      + shaft((-1, -1.2, 3.0), (1, 2.6, 6.0), (1, -7.2, -3.0)),
+        [(-2.3, 4.05), (-1.4, 3.6), (0.0, 2.2), (2.4, 1.95)]), bottom=-16)
+
+
+@level(158)
+def one_line_over_the_pillar():
+    # One line: a long ramp from the sky over the spiked pillar into the mouth of the shaft on
+    # the far side.
+    return scrolling(scene([
+        ball(-3.6, 5.5),
+        ground("Peg", -4.4, 3.4, 0.4),
+        hazard("Pillar", -0.2, -0.8, 0.8, 3.2, spikes=False),
+        hazard("Floor", -2.6, -2.6, 5.2),
+        ground("Mouth", 3.6, -1.2, 2.0),
+        ground("Stop", 3.25, -0.93, 0.2, 0.15),
+        slope("Z1", -1.8, -6.4, 5.4, -3.6),
+        slope("Bottom", -5.4, -9.6, 0.4, -11.6),
+        goal(-2.4, -9.9),
+    ] + shaft((-1, -6.4, 3.0), (1, 0.6, 6.0), (1, -11.6, -8.0)),
+        [(-4.4, 3.94), (3.0, -0.7)]), bottom=-15)
+
+
+@level(159)
+def wall_over_the_mouth():
+    # The ball flies off the run over the mouth of the shaft at the spiked wall beyond; a wall
+    # on the mouth's far post stops it, and it drops down past the fire to the star.
+    return scrolling(scene([
+        ball(4.9, 5.15),
+        slope("Slope", 5.4, 5.0, 2.2, 2.0),
+        slope("Run", 2.2, 2.0, 1.0, 1.85),
+        ground("MouthPost", -1.35, 0.0, 0.3, 2.0),
+        slope("MouthFloor", -1.2, -0.2, 0.0, -0.6),
+        hazard("Far", -3.7, 0.4, 3.4),
+        slope("Z1", -1.6, -2.0, 3.4, -4.0),
+        slope("Z2", -2.0, -7.4, 5.4, -5.0),
+        ground("FireStep", -4.8, -6.2, 1.2),
+        fire("Fire", -4.8, -5.8, 1.2),
+        slope("Bottom", -5.4, -10.4, 0.4, -11.6),
+        goal(-1.6, -10.6),
+    ] + shaft((-1, 1.4, 4.4), (1, -1.6, 2.0), (1, -12.0, -8.0)),
+        wall(-1.05, -0.2, 3.4)), bottom=-16)
+
+
+@level(160)
+def three_lines_coin_chute():
+    # Three lines at most: a ramp from the sky to the left, through the coins, into the shaft,
+    # and down to the star past spikes on both walls.
+    return scrolling(scene([
+        ball(3.4, 5.5),
+        ground("Peg", 4.2, 3.6, 0.4),
+        coin("Coin1", 2.4, 3.2),
+        coin("Coin2", 0.8, 2.3),
+        coin("Coin3", -0.8, 1.4),
+        hazard("Trap", 3.4, 0.0, 2.4),
+        slope("Lip", -3.4, 0.2, -1.8, 0.0),
+        slope("Z1", -5.4, -2.2, 1.6, -5.0),
+        slope("Z2", -1.4, -10.2, 5.4, -7.4),
+        goal(0.6, -9.2),
+    ] + shaft((-1, 1.2, 4.6), (1, -5.8, 2.0), (-1, -10.0, -4.2)),
+        [(4.2, 4.14), (-2.4, 0.5)]), bottom=-14)
