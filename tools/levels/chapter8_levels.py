@@ -6,11 +6,11 @@ camera follows the ball down.
 The first levels teach it on one screen; the later ones scroll and bring back the portals,
 the green fields, the movers, the ropes and the wall.
 """
-from chapter2_levels import coin, fire, gravity_zone, portal, scrolling
-from chapter3_levels import blade, cannon, ping_pong, rope
+from chapter2_levels import coin, fire, gravity_zone, portal, scrolling, switching
+from chapter3_levels import blade, cannon, ghost, ping_pong, rope
 from chapter4_levels import cage
 from chapter5_levels import up_field
-from chapter7_levels import catch, wall
+from chapter7_levels import wall
 from level_parts import ball, goal, ground, hazard, level, scene, slab
 
 
@@ -327,3 +327,104 @@ def three_lines_coin_chute():
         goal(0.6, -9.2),
     ] + shaft((-1, 1.2, 4.6), (1, -5.8, 2.0), (-1, -10.0, -4.2)),
         [(4.2, 4.14), (-2.4, 0.5)]), bottom=-14)
+
+
+@level(161)
+def over_the_switching_pit():
+    # The pit under the gap turns deadly every two seconds: the bridge carries the ball over
+    # it to the mouth on the left, and the slopes take it down to the star.
+    return scrolling(scene([
+        ball(4.8, 5.2),
+        slope("TopLedge", 1.8, 3.6, 5.4, 5.0),
+        ground("PitLeft", -1.75, 0.0, 0.3, 1.6),
+        switching("Pit", 0.0, -0.6, 3.2),
+        ground("PitRight", 1.75, 0.0, 0.3, 1.6),
+        slope("Mouth", -4.2, 1.8, -1.8, 2.2),
+        slope("Z1", -5.4, -2.0, 2.4, -4.6),
+        slope("Bottom", -1.0, -9.6, 5.4, -8.0),
+        goal(1.0, -8.5),
+    ] + shaft((-1, 2.6, 6.0), (1, -3.6, 3.0), (-1, -9.4, -4.6)),
+        [(2.3, 4.05), (-2.3, 2.4)]), bottom=-14)
+
+
+@level(162)
+def little_ink_slot():
+    # On little ink: a short bridge over the spiked slot in the long slope, and the ball runs
+    # on down the shaft past fire on both walls.
+    return scrolling(scene([
+        ball(-4.8, 5.2),
+        slope("Slope", -5.4, 5.0, -1.0, 3.0),
+        hazard("Slot", 0.0, 1.6, 1.8),
+        slope("Run", 1.0, 2.8, 3.6, 2.4),
+        slope("Z1", -2.2, -2.4, 5.4, 0.0),
+        ground("ShelfRight", 4.9, -4.4, 1.0),
+        fire("FireRight", 4.9, -4.0, 1.0),
+        ground("ShelfLeft", -4.9, -2.2, 1.0),
+        fire("FireLeft", -4.9, -1.8, 1.0),
+        slope("Bottom", -5.4, -6.4, 1.2, -8.0),
+        goal(-2.0, -6.6),
+    ] + shaft((-1, 0.0, 3.4), (1, -8.6, -5.2)),
+        [(-1.5, 3.48), (1.5, 3.02)]), bottom=-14)
+
+
+@level(163)
+def portal_down_the_crossfire():
+    # The star is caged at the top; a ramp from the sky sends the ball to the left and down
+    # the shaft between cannons on both walls, each firing under a slope, to the portal.
+    return scrolling(scene([
+        ball(2.8, 5.5),
+        ground("Peg", 3.6, 3.4, 0.4),
+        hazard("Trap", 2.8, -0.4, 2.4),
+        ground("Lip", -2.4, 0.6, 1.4),
+        slope("Z1", -5.4, -0.8, 2.2, -3.6),
+        cannon("CannonRight", 4.9, -1.4, 180, interval=0.6, speed=5, reach=3.0),
+        slope("Z2", -2.0, -8.4, 5.4, -5.6),
+        cannon("CannonLeft", -4.9, -5.2, 0, interval=0.6, speed=5, reach=3.0),
+        slope("Bottom", -5.4, -10.8, 0.4, -12.2),
+        portal(-2.4, -10.9),
+    ] + cage(-3.4, 4.6, 1.6, 1.2)
+      + shaft((-1, 1.8, 3.6), (1, 1.0, 2.6), (1, -11.6, -7.8)),
+        [(3.6, 3.94), (-2.3, 1.1)]), bottom=-15)
+
+
+@level(164)
+def ghost_on_the_left():
+    # The ball falls past a ghost's tripwire; the ghost floats onto the ledge on the left, so
+    # the ramp sends the ball to the right and down that side of the shaft.
+    return scrolling(scene([
+        ball(-1.2, 5.5),
+        ground("Peg", -2.0, 3.0, 0.4),
+        ground("LeftLedge", -3.8, -1.4, 3.2),
+        hazard("Trap", -0.8, -2.4, 1.6),
+        ground("RightLedge", 3.2, -1.2, 2.4),
+        slope("Z1", -1.6, -5.6, 5.4, -3.0),
+        slope("Bottom", -5.4, -8.6, 0.6, -10.0),
+        goal(-2.4, -8.7),
+    ] + ghost(1, [(-4.6, -0.7), (-2.6, -0.7)], 3.0, (-1.2, 4.0, 1.2, 0.6), den=True)
+      + shaft((-1, -6.8, -2.4), (1, 0.2, 5.0), (1, -9.6, -5.4)),
+        [(-2.0, 3.54), (2.5, -0.6)]), bottom=-14)
+
+
+@level(165)
+def the_last_descent():
+    # The finale, the deepest shaft: a bridge over a cannon's bullets, then down the slopes
+    # past fire, a blade, a hanging spike and spikes on both walls to the star at the bottom.
+    return scrolling(scene([
+        ball(-4.8, 5.4),
+        slope("TopLedge", -5.4, 5.4, -1.8, 3.4),
+        cannon("TopCannon", 4.9, 1.4, 180, interval=0.5, speed=6, reach=5.0),
+        hazard("Trap", 0.0, -0.2, 3.0),
+        slope("Mouth", 1.8, 3.2, 4.0, 2.8),
+        slope("Z1", -1.8, -2.6, 5.4, 0.0),
+        ground("ShelfLeft", -4.9, 0.4, 1.0),
+        fire("FireLeft", -4.9, 0.8, 1.0),
+        slope("Z2", -5.4, -5.2, 2.0, -8.8),
+        blade("Blade", 5.0, -4.6, 0.4, 1.2,
+              ping_pong("VerticalRelativeTranslate", -0.6, 1.4, 1.2)),
+        slope("Z3", -1.6, -13.4, 5.4, -10.4),
+        slope("Bottom", -5.4, -15.6, 0.4, -17.0),
+        goal(-4.2, -15.3),
+    ] + rope("Low", (-0.6, -10.4), 1.2)
+      + shaft((-1, 1.6, 4.0), (1, 3.6, 6.0), (1, -8.6, -6.2), (-1, -13.8, -9.6),
+              (1, -18.6, -14.2)),
+        [(-2.3, 3.93), (2.3, 3.36)]), bottom=-20)
