@@ -94,19 +94,18 @@ def turn_under_the_ledge():
 @level(149)
 def first_scroll():
     # A tall level: a bridge over the trap into the mouth of the shaft on the right, then down
-    # three slopes between the spiked walls; the camera follows the ball.
+    # the slopes between the spiked walls; the camera follows the ball.
     return scrolling(scene([
-        ball(-4.8, 5.05),
-        slab("TopLedge", -5.4, 4.8, -1.6, 4.0),
+        ball(-4.8, 5.35),
+        slab("TopLedge", -5.4, 5.2, -1.6, 4.0),
         hazard("Trap", -0.2, 1.6, 3.4),
         slab("Mouth", 1.6, 3.6, 4.2, 3.0),
         slab("Z1", 5.4, -0.4, -1.6, -3.0),
         slab("Z2", -5.4, -5.6, 1.6, -8.2),
-        slab("Z3", 5.4, -10.0, -1.2, -12.2),
-        ground("Floor", -3.8, -13.4, 3.0),
-        goal(-4.5, -12.8),
+        slope("Bottom", -0.8, -12.6, 5.4, -11.0),
+        goal(3.8, -10.8),
     ] + shaft((1, 4.2, 6.4), (-1, -2.2, 2.0), (1, -7.4, -1.6), (-1, -11.6, -6.4)),
-        [(-2.1, 4.35), (2.1, 3.75)]), bottom=-16)
+        [(-2.1, 4.4), (2.1, 3.75)]), bottom=-16)
 
 
 @level(150)
@@ -124,11 +123,10 @@ def fire_at_the_corners():
         slab("Z2", 5.4, -4.0, -1.4, -6.4),
         ground("Shelf2", 4.9, -1.6, 1.0),
         fire("Fire2", 4.9, -1.2, 1.0),
-        slab("Z3", -5.4, -8.0, 1.8, -10.6),
+        slope("Bottom", -5.4, -10.6, 0.6, -12.0),
         ground("Shelf3", -4.9, -5.6, 1.0),
         fire("Fire3", -4.9, -5.2, 1.0),
-        ground("Floor", 4.0, -12.2, 2.6),
-        goal(4.6, -11.6),
+        goal(-2.4, -10.7),
     ] + shaft((-1, 3.6, 6.0), (1, -0.8, 2.0), (-1, -4.6, -1.0), (1, -11.0, -7.0)),
         [(3.8, 3.94), (-1.75, 0.3)]), bottom=-16)
 
@@ -299,6 +297,7 @@ def wall_over_the_mouth():
         slope("Run", 2.2, 2.0, 1.0, 1.85),
         ground("MouthPost", -1.35, 0.0, 0.3, 2.0),
         slope("MouthFloor", -1.2, -0.2, 0.0, -0.6),
+        # Keeps the foot of a wall drawn against the post from sliding down the floor.
         ground("Cleat", -0.82, -0.28, 0.06, 0.2),
         hazard("Far", -3.7, 0.4, 3.4),
         slope("Z1", -1.6, -2.0, 3.4, -4.0),
@@ -411,7 +410,7 @@ def the_last_descent():
     # The finale, the deepest shaft: a bridge over a cannon's bullets, then down the slopes
     # past fire, a blade, a hanging spike and spikes on both walls to the star at the bottom.
     return scrolling(scene([
-        ball(-4.8, 5.4),
+        ball(-4.0, 4.95),
         slope("TopLedge", -5.4, 5.4, -1.8, 3.4),
         cannon("TopCannon", 4.9, 1.4, 180, interval=0.5, speed=6, reach=5.0),
         hazard("Trap", 0.0, -0.2, 3.0),
@@ -422,10 +421,9 @@ def the_last_descent():
         slope("Z2", -5.4, -5.2, 2.0, -8.8),
         blade("Blade", 5.0, -4.6, 0.4, 1.2,
               ping_pong("VerticalRelativeTranslate", -0.6, 1.4, 1.2)),
-        slope("Z3", -1.6, -13.4, 5.4, -10.4),
-        slope("Bottom", -5.4, -15.6, 0.4, -17.0),
-        goal(-4.2, -15.3),
-    ] + rope("Low", (-0.6, -10.4), 1.2)
+        slope("Bottom", -1.6, -17.0, 5.4, -14.6),
+        goal(0.4, -15.7),
+    ] + rope("Low", (2.6, -12.4), 1.4)
       + shaft((-1, 1.6, 4.0), (1, 3.6, 6.0), (1, -8.6, -6.2), (-1, -13.8, -9.6),
-              (1, -18.6, -14.2)),
+              (-1, -18.6, -15.0)),
         [(-2.3, 3.93), (2.3, 3.36)]), bottom=-20)
