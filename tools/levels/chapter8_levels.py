@@ -93,19 +93,19 @@ def turn_under_the_ledge():
 
 @level(149)
 def first_scroll():
-    # A tall level: a bridge over the trap into the mouth of the shaft on the right, then down
-    # the slopes between the spiked walls; the camera follows the ball.
+    # A tall level: a steep bridge down over the trap to the low mouth of the shaft on the
+    # right, then down the slopes between the spiked walls; the camera follows the ball.
     return scrolling(scene([
-        ball(-4.8, 5.35),
-        slab("TopLedge", -5.4, 5.2, -1.6, 4.0),
-        hazard("Trap", -0.2, 1.6, 3.4),
-        slab("Mouth", 1.6, 3.6, 4.2, 3.0),
+        ball(-4.8, 5.25),
+        slab("TopLedge", -5.4, 5.2, -2.2, 3.6),
+        hazard("Trap", -0.4, 0.4, 2.8),
+        slope("Mouth", 1.2, 1.6, 4.2, 1.0),
         slab("Z1", 5.4, -0.4, -1.6, -3.0),
         slab("Z2", -5.4, -5.6, 1.6, -8.2),
         slope("Bottom", -0.8, -12.6, 5.4, -11.0),
         goal(3.8, -10.8),
     ] + shaft((1, 4.2, 6.4), (-1, -2.2, 2.0), (1, -7.4, -1.6), (-1, -11.6, -6.4)),
-        [(-2.1, 4.4), (2.1, 3.75)]), bottom=-16)
+        [(-2.7, 4.1), (1.7, 1.75)]), bottom=-16)
 
 
 @level(150)
