@@ -357,14 +357,14 @@ def little_ink_slot():
         hazard("Slot", 0.0, 1.6, 1.8),
         slope("Run", 1.0, 2.8, 3.6, 2.4),
         slope("Z1", -2.2, -2.4, 5.4, 0.0),
-        ground("ShelfRight", 4.9, -4.4, 1.0),
-        fire("FireRight", 4.9, -4.0, 1.0),
+        ground("ShelfRight", 4.9, -5.4, 1.0),
+        fire("FireRight", 4.9, -5.0, 1.0),
         ground("ShelfLeft", -4.9, -2.2, 1.0),
         fire("FireLeft", -4.9, -1.8, 1.0),
         slope("Bottom", -5.4, -6.4, 1.2, -8.0),
         goal(-2.0, -6.6),
-    ] + shaft((-1, 0.0, 3.4), (1, -8.6, -5.2)),
-        [(-1.5, 3.48), (1.5, 3.02)]), bottom=-14)
+    ] + shaft((-1, 0.0, 3.4), (1, -9.0, -6.2)),
+        [(-1.5, 3.48), (1.5, 3.02)], tip_y=-575), bottom=-14)
 
 
 @level(163)
