@@ -191,20 +191,22 @@ def little_ink_chute():
 
 @level(154)
 def portal_at_the_bottom():
-    # The star is caged at the top; a ramp from the sky sends the ball down the shaft to the
-    # portal at the bottom.
+    # The star is caged at the top; the ball falls down a chute onto spikes, and a line from
+    # the peg in its wall deflects it out of the opening and down the shaft to the portal.
     return scrolling(scene([
-        ball(-2.8, 5.5),
-        ground("Peg", -3.6, 3.4, 0.4),
-        hazard("Trap", -2.6, -0.2, 2.6),
-        slope("Ledge", 1.4, 0.0, 3.8, -0.6),
+        ball(0.0, 5.5),
+        ground("ChuteLeft", -1.4, 1.6, 0.3, 5.2),
+        ground("Peg", -0.95, 0.5, 0.6, 0.2),
+        ground("ChuteRight", 1.4, 2.6, 0.3, 3.2),
+        hazard("Trap", 0.0, -1.2, 2.5),
+        ground("Ledge", 3.0, -0.8, 2.6),
         slope("Z1", 5.4, -3.0, -1.4, -5.4),
         slope("Z2", -5.4, -7.4, 1.6, -10.0),
         ground("Floor", 4.0, -12.0, 2.6),
         portal(4.6, -11.2),
     ] + cage(3.4, 4.6, 1.6, 1.2)
       + shaft((-1, -4.0, 4.0), (1, 1.8, 3.6), (1, -11.4, -6.4)),
-        [(-3.6, 3.94), (1.9, 0.32)]), bottom=-16)
+        [(-1.05, 1.05), (2.4, -0.4)]), bottom=-16)
 
 
 @level(155)
