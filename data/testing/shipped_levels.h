@@ -4,7 +4,7 @@
 
 namespace bm {
 
-inline constexpr int kShippedChapters = 8;
+inline constexpr int kShippedChapters = 9;
 inline constexpr int kShippedLevels = 5 + 20 * (kShippedChapters - 1);
 
 }  // namespace bm

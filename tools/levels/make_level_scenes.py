@@ -20,6 +20,7 @@ import chapter4_levels  # noqa: E402,F401
 import chapter5_levels  # noqa: E402,F401
 import chapter6_levels  # noqa: E402,F401
 import chapter7_levels  # noqa: E402,F401
+import chapter8_levels  # noqa: E402,F401
 import stickman_levels  # noqa: E402,F401
 from level_parts import LEVELS, write_scenes  # noqa: E402
 
