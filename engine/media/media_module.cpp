@@ -25,16 +25,23 @@ State& Shared() {
     return *state;
 }
 
-void Load(State& s) {
+// Where the module may be: beside the executable, or one folder up; empty when the
+// executable's own path cannot be read.
+std::vector<std::filesystem::path> Folders(const State& s) {
+    if (!s.only.empty()) return {s.only};
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return {exe.parent_path(), exe.parent_path().parent_path()};
+}
+
+void Load(State& s) {
     std::string errors;
-    std::vector<std::filesystem::path> folders{exe.parent_path(), exe.parent_path().parent_path()};
-    if (!s.only.empty()) folders = {s.only};
+    std::vector<std::filesystem::path> folders = Folders(s);
     for (const auto& folder : folders) {
         std::filesystem::path file = folder / kMediaModuleFile;
         std::error_code missing;
-        if (ec || !std::filesystem::is_regular_file(file, missing)) continue;
+        if (!std::filesystem::is_regular_file(file, missing)) continue;
         void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             const char* why = dlerror();
@@ -52,10 +59,10 @@ void Load(State& s) {
         s.api = api;
         return;
     }
-    s.problem = errors.empty()
-                    ? std::string(kMediaModuleFile) + " not found in " +
-                          (ec ? std::string("the program's folder") : folders.front().string())
-                    : errors;
+    s.problem = errors.empty() ? std::string(kMediaModuleFile) + " not found in " +
+                                     (folders.empty() ? std::string("the program's folder")
+                                                      : folders.front().string())
+                               : errors;
     Log::Error("videos and downloads are off: " + s.problem);
 }
 
@@ -77,6 +84,15 @@ const std::string& MediaModule::problem() {
 
 void MediaModule::SearchOnlyIn(const std::filesystem::path& folder) {
     Shared().only = folder;
+}
+
+bool MediaModule::Present() {
+    State& s = Shared();
+    if (s.tried) return s.api != nullptr;
+    std::error_code ec;
+    for (const auto& folder : Folders(s))
+        if (std::filesystem::is_regular_file(folder / kMediaModuleFile, ec)) return true;
+    return false;
 }
 
 bool MediaModule::tried() {

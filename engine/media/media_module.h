@@ -15,6 +15,9 @@ public:
     // Null when the module cannot be loaded; problem() says why. Safe from any thread.
     static const BmMediaApi* Get();
     static const std::string& problem();
+    // Whether there is a module to load, without loading it: cheap enough for a page's start.
+    // Once loaded (or tried), whether that worked.
+    static bool Present();
     // Whether the module has been loaded (or tried) in this process.
     static bool tried();
     // Looks in this folder only; before the first Get (tests of a program without it).
