@@ -1,5 +1,7 @@
 #include "engine/video/module_video_decoder.h"
 
+#include <cstdint>
+
 #include "engine/media/media_module.h"
 #include "engine/ui/texture.h"
 
@@ -39,12 +41,11 @@ bool ModuleVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
     if (!video_ || w <= 0 || h <= 0) return false;
     // The scaler writes whole blocks of pixels: a row whose width is no multiple of its block
     // runs a little past its end, the last one past the buffer's.
+    // Frames are converted straight into the texture: no frame-sized buffer in between.
     constexpr size_t kScalerSlack = 64 * 4;
-    size_t size = static_cast<size_t>(w) * h * 4;
-    pixels_.resize(size + kScalerSlack);
-    if (!media_->videoFrameAt(video_, seconds, pixels_.data(), w, h)) return false;
-    target.SetRgba(pixels_.data(), size);
-    return true;
+    return target.Rewrite(kScalerSlack, [&](std::uint8_t* rgba) {
+        return media_->videoFrameAt(video_, seconds, rgba, w, h) != 0;
+    });
 }
 
 void ModuleVideoDecoder::Seek(double seconds) {
