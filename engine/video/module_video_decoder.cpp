@@ -20,14 +20,21 @@ bool ModuleVideoDecoder::Open(const std::string& url) {
         error_ = "no video address";
         return false;
     }
-    media_ = MediaModule::Get();
-    if (!media_) {
-        error_ = "videos are off: " + MediaModule::problem();
-        return false;
-    }
     if (video_) media_->videoClose(video_);
+    video_ = nullptr;
     char error[512] = {};
-    video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    // An MP4 file plays on the video module's few libraries; anything else on the whole set.
+    media_ = MediaModule::Video();
+    if (media_) video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    if (!video_) {
+        media_ = MediaModule::Get();
+        if (!media_) {
+            error_ = "videos are off: " + MediaModule::problem();
+            return false;
+        }
+        error[0] = 0;
+        video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    }
     if (!video_) {
         error_ = error[0] ? error : "cannot open " + url;
         return false;
