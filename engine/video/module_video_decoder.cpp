@@ -46,9 +46,9 @@ bool ModuleVideoDecoder::Open(const std::string& url) {
 bool ModuleVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
     int w = target.width(), h = target.height();
     if (!video_ || w <= 0 || h <= 0) return false;
-    // The scaler writes whole blocks of pixels: a row whose width is no multiple of its block
-    // runs a little past its end, the last one past the buffer's.
-    // Frames are converted straight into the texture: no frame-sized buffer in between.
+    // Frames are converted straight into the texture, with no frame-sized buffer between. The
+    // scaler writes whole blocks of pixels: a row whose width is no multiple of its block runs a
+    // little past its end, the last one past the pixels, into the texture's slack.
     constexpr size_t kScalerSlack = 64 * 4;
     return target.Rewrite(kScalerSlack, [&](std::uint8_t* rgba) {
         return media_->videoFrameAt(video_, seconds, rgba, w, h) != 0;
