@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include "app/compose_table.h"
 #include "app/event_pump.h"
 #include "app/frame_log.h"
 #include "app/game_services.h"
@@ -113,6 +114,8 @@ int RunGame(const Options& o) {
     if (!o.lang.empty()) Application::SetSystemLanguage(o.lang);
     if (o.seed) Random::Seed(*o.seed);
     Resources::SetRoot(assets);
+    // The level configuration grows with the play list: it is parsed while SDL opens the window.
+    Resources::PreloadJson("Config/level_config");
     RegisterEngineComponents();
     Templates::InstallSceneLoader();
     std::string servicesError;
@@ -131,7 +134,7 @@ int RunGame(const Options& o) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (WithoutComposeTable([] { return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }) != 0) {
         StopGameServices();
         return Fail(std::string("SDL could not start: ") + SDL_GetError());
     }

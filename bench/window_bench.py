@@ -286,6 +286,10 @@ def run_brightmoss(display, binary, assets, many):
         game.at(8.8)
         figures["fps_fall"], figures["cpu_fall_ms"] = game.frames(2.0)
         figures["rss_fall"] = peak_rss_mb(game.pid)
+    # The start-up it is compared with, a first launch too, taken just before it: a few
+    # milliseconds apart are otherwise lost in what the machine did between the two.
+    with Game(display, binary, assets, tempfile.mkdtemp(dir=display.dir), "shipped") as game:
+        figures["first_frame_shipped"] = game.first_frame("Home")
     with Game(display, binary, many, tempfile.mkdtemp(dir=display.dir), "many") as game:
         figures["mapped_many"] = game.mapped()
         figures["first_frame_many"] = game.first_frame("Home")
@@ -337,7 +341,7 @@ ROWS = [
 RATIOS = [
     ("window mapped, against the peer", "mapped", "mapped", "peer"),
     ("first home frame with 1,000 levels, against the shipped levels", "first_frame_many",
-     "first_frame", "ours"),
+     "first_frame_shipped", "ours"),
     ("Level35's CPU per frame, against the rolling frame", "cpu_fall_ms", "cpu_frame_ms", "ours"),
     ("the returning player's home, against the peer's menu", "cpu_home", "cpu_home", "peer"),
     ("headless Level35, against Level17", "headless35", "headless17", "ours"),

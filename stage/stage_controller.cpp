@@ -105,8 +105,10 @@ void StageController::Start() {
     if (!isUpgradeUserShowGuide) SoundHelper::StartStageSong();
     AddHeartsPerSecond();
     if (!isUpgradeUserShowGuide) return;
-    // Without a way to play the guide video, a tap starts the guide instead.
-    if (DialogUtil::IsAvailable(GuideVideoDialog::kName) && MediaModule::Get())
+    // Without a way to play the guide video, a tap starts the guide instead. The decoder loads
+    // on the video's own worker, not here before the first frame; should it fail there, the
+    // dialog closes at once and hands over to the guide all the same.
+    if (DialogUtil::IsAvailable(GuideVideoDialog::kName) && MediaModule::Present())
         DialogUtil::ShowDialog(GuideVideoDialog::kName);
     else
         PlaceGuideOverlay(tapToStartGuidePrefab, tapToStartGuide_);

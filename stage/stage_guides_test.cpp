@@ -276,11 +276,14 @@ public:
     Info info() const override { return inner_->info(); }
     bool ShowFrameAt(double seconds, Texture& target) override {
         frameWidth = target.width();
-        return inner_->ShowFrameAt(seconds, target);
+        bool shown = inner_->ShowFrameAt(seconds, target);
+        framesShown += shown ? 1 : 0;
+        return shown;
     }
     void Seek(double seconds) override { inner_->Seek(seconds); }
     static inline int live = 0;
     static inline int frameWidth = 0;
+    static inline int framesShown = 0;
 
 private:
     std::unique_ptr<VideoDecoder> inner_;
@@ -305,6 +308,31 @@ TEST_F(StageGuidesTest, TheGuideVideoPlaysAtItsOwnSizeAndLetsItsDecoderGoWhenItC
     StepSeconds(1 + GuideVideoDialog::kFadeOut);
     EXPECT_EQ(Top<GuideVideoDialog>(), nullptr);
     EXPECT_EQ(CountedDecoder::live, 0);
+}
+
+TEST_F(StageGuidesTest, TheGuideVideoPlaysWholeAtItsOwnRateEachTimeItIsOpened) {
+    VideoPlayer::SetDecoderFactory([] { return std::make_unique<CountedDecoder>(); });
+    Open();
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto* video =
+            opening == 0
+                ? Top<GuideVideoDialog>()
+                : static_cast<GuideVideoDialog*>(DialogUtil::ShowDialog(GuideVideoDialog::kName));
+        ASSERT_NE(video, nullptr);
+        CountedDecoder::framesShown = 0;
+        ASSERT_TRUE(WaitForVideo(video));
+        EXPECT_DOUBLE_EQ(video->videoPlayer->frameRate(), 25);
+        EXPECT_EQ(video->videoPlayer->frameCount(), 150);
+        const Texture& frames = *video->videoPlayer->targetTexture;
+        EXPECT_EQ(frames.rgba().size(), size_t{540} * 960 * 4);
+        StepSeconds(6.2f);
+        // Every one of its 150 frames, each once, then the fade and the hand-over.
+        EXPECT_EQ(CountedDecoder::framesShown, 150);
+        StepSeconds(GuideVideoDialog::kFadeOut + 0.1f);
+        EXPECT_EQ(Top<GuideVideoDialog>(), nullptr);
+        EXPECT_EQ(CountedDecoder::live, 0);
+    }
 }
 
 TEST_F(StageGuidesTest, AVideoThatCannotPlayLeadsStraightOnToPlay) {

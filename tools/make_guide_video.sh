@@ -35,5 +35,5 @@ ffmpeg -hide_banner -loglevel error -y -loop 1 -t 6 -framerate 25 -i "$tmp/bg.pn
   [e][5:v]overlay=x=330:y=480:enable='between(t,2,5)*gte(mod(t,1),0.5)'[f];
   [f][h1]overlay=x=300:y='300-mod(t,1)*180':enable='between(t,2.5,6)'[g];
   [g][h2]overlay=x=180:y='340-mod(t+0.4,1)*180':enable='between(t,3,6)'[h]" \
-  -map "[h]" -c:v libx264 -preset slow -crf 30 -pix_fmt yuv420p -movflags +faststart -an "$out"
+  -map "[h]" -c:v libx264 -preset slow -crf 30 -refs 1 -bf 0 -pix_fmt yuv420p -movflags +faststart -an "$out"
 ls -l "$out"

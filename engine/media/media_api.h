@@ -43,4 +43,5 @@ namespace bm {
 constexpr int kMediaApiVersion = 2;
 constexpr const char* kMediaEntryName = "bm_media_api";
 constexpr const char* kMediaModuleFile = "libbm_media.so";
+constexpr const char* kVideoModuleFile = "libbm_video.so";
 }  // namespace bm

@@ -1,6 +1,6 @@
 #pragma once
-// Finds and loads the media module beside the executable (or one folder up, where the test
-// programs' builds keep it) the first time it is asked for. A missing or mismatched module is
+// Finds and loads the media modules beside the executable (or one folder up, where the test
+// programs' builds keep them) the first time each is asked for. A missing or mismatched module is
 // logged once; every caller then takes its own fallback.
 
 #include <filesystem>
@@ -15,8 +15,15 @@ public:
     // Null when the module cannot be loaded; problem() says why. Safe from any thread.
     static const BmMediaApi* Get();
     static const std::string& problem();
-    // Whether the module has been loaded (or tried) in this process.
+    // The video module: the same table with only its video calls, which play MP4 files on far
+    // fewer libraries. Null when it cannot be loaded (logged once); then videos take Get's.
+    static const BmMediaApi* Video();
+    // Whether there is a module to play a video with, without loading one: cheap enough for a
+    // page's start. Once loading was tried, whether it worked.
+    static bool Present();
+    // Whether the media module (or the video module) has been loaded, or tried, in this process.
     static bool tried();
+    static bool videoTried();
     // Looks in this folder only; before the first Get (tests of a program without it).
     static void SearchOnlyIn(const std::filesystem::path& folder);
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +29,7 @@ TEST_F(MediaModuleTest, WithoutTheModuleVideosAndDownloadsFailWithTheReason) {
     // Each test runs in a process of its own: this one never sees the built module.
     ASSERT_FALSE(MediaModule::tried());
     MediaModule::SearchOnlyIn(TempDir() / "no-module-here");
+    EXPECT_FALSE(MediaModule::Present());
     auto video = TempDir() / "video.mp4";
     ASSERT_TRUE(WriteTestVideo(video, 16, 16, 10, 5, [](int) { return Color{1, 0, 0, 1}; }));
 
@@ -56,6 +59,21 @@ TEST_F(MediaModuleTest, WithoutTheModuleVideosAndDownloadsFailWithTheReason) {
     EXPECT_TRUE(called);
     EXPECT_FALSE(ok);
     EXPECT_NE(why.find("downloads are off"), std::string::npos) << why;
+}
+
+TEST_F(MediaModuleTest, APresentModuleIsOnlyLoadedWhenFirstWantedAndAFaultyOneThenCountsAsNone) {
+    ASSERT_FALSE(MediaModule::tried());
+    std::filesystem::path folder = TempDir() / "faulty";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "libbm_media.so") << "not a library";
+    MediaModule::SearchOnlyIn(folder);
+
+    EXPECT_TRUE(MediaModule::Present());
+    EXPECT_FALSE(MediaModule::tried()) << "asking whether it is there loaded it";
+    EXPECT_EQ(MediaModule::Get(), nullptr);
+    EXPECT_TRUE(MediaModule::tried());
+    EXPECT_FALSE(MediaModule::Present());
+    EXPECT_TRUE(Logged("videos and downloads are off"));
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "engine/core/log.h"
 
 namespace bm {
 namespace {
+const std::initializer_list<std::string_view> kTextExtensions = {".json", ".txt", ".bytes", ""};
+
 std::filesystem::path& Root() {
     static std::filesystem::path root = "assets";
     return root;
@@ -25,6 +28,18 @@ bool SafeRelative(std::string_view path) {
     for (auto& part : p)
         if (part == "..") return false;
     return true;
+}
+
+std::optional<std::filesystem::path> LocateIn(const std::filesystem::path& root,
+                                              std::string_view path,
+                                              std::initializer_list<std::string_view> extensions) {
+    if (!SafeRelative(path)) return std::nullopt;
+    std::error_code ec;
+    for (std::string_view ext : extensions) {
+        std::filesystem::path file = root / (std::string(path) + std::string(ext));
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> LocateOrLog(std::string_view path,
@@ -101,13 +116,7 @@ const std::filesystem::path& Resources::root() {
 
 std::optional<std::filesystem::path> Resources::Locate(
     std::string_view path, std::initializer_list<std::string_view> extensions) {
-    if (!SafeRelative(path)) return std::nullopt;
-    std::error_code ec;
-    for (std::string_view ext : extensions) {
-        std::filesystem::path file = Root() / (std::string(path) + std::string(ext));
-        if (std::filesystem::is_regular_file(file, ec)) return file;
-    }
-    return std::nullopt;
+    return LocateIn(Root(), path, extensions);
 }
 
 bool Resources::Exists(std::string_view path, std::initializer_list<std::string_view> extensions) {
@@ -115,22 +124,78 @@ bool Resources::Exists(std::string_view path, std::initializer_list<std::string_
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto file = LocateOrLog(path, {".json", ".txt", ".bytes", ""}, "resource");
+    auto file = LocateOrLog(path, kTextExtensions, "resource");
     if (!file) return std::nullopt;
     auto text = ReadFile(*file);
     if (!text) Log::Warning("resource unreadable: " + file->string());
     return text;
 }
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-    auto text = LoadText(path);
-    if (!text) return std::nullopt;
+namespace {
+
+// A JSON resource read without a word, on any thread; Report says what LoadJson logs.
+struct ReadJson {
+    std::string path;
+    std::filesystem::path root;
+    std::optional<std::filesystem::path> file;
+    bool readable = false;
+    std::optional<nlohmann::json> json;
+    std::string error;
+};
+
+ReadJson Read(std::string path, std::filesystem::path root) {
+    ReadJson r;
+    r.path = std::move(path);
+    r.root = std::move(root);
+    r.file = LocateIn(r.root, r.path, kTextExtensions);
+    if (!r.file) return r;
+    auto text = ReadFile(*r.file);
+    if (!text) return r;
+    r.readable = true;
     try {
-        return nlohmann::json::parse(*text);
+        r.json = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& e) {
-        Log::Error("resource " + std::string(path) + " is not valid JSON: " + e.what());
-        return std::nullopt;
+        r.error = e.what();
     }
+    return r;
+}
+
+std::optional<nlohmann::json> Report(ReadJson r) {
+    if (!r.file) {
+        Log::Warning("resource not found: " + r.path);
+    } else if (!r.readable) {
+        Log::Warning("resource unreadable: " + r.file->string());
+    } else if (!r.json) {
+        Log::Error("resource " + r.path + " is not valid JSON: " + r.error);
+    }
+    return std::move(r.json);
+}
+
+struct Preload {
+    std::string path;
+    std::filesystem::path root;
+    std::future<ReadJson> result;
+};
+
+Preload& Preloaded() {
+    static Preload preload;
+    return preload;
+}
+
+}  // namespace
+
+void Resources::PreloadJson(std::string_view path) {
+    Preload& p = Preloaded();
+    p.path = path;
+    p.root = Root();
+    p.result = std::async(std::launch::async, Read, p.path, p.root);
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    // Taken once, and only from the folder it was read in.
+    if (Preload& p = Preloaded(); p.result.valid() && p.path == path && p.root == Root())
+        return Report(p.result.get());
+    return Report(Read(std::string(path), Root()));
 }
 
 std::optional<std::filesystem::path> Resources::ImageFile(std::string_view path) {

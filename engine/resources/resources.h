@@ -24,6 +24,10 @@ public:
 
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<nlohmann::json> LoadJson(std::string_view path);
+    // Reads and parses a large JSON resource on a worker while the program does other things;
+    // the next LoadJson takes it (its log lines included) when it asks for that path in the same
+    // folder, and otherwise loads as usual. One at a time.
+    static void PreloadJson(std::string_view path);
     // Image, sound and font files, for the modules that decode them.
     static std::optional<std::filesystem::path> ImageFile(std::string_view path);
     static std::optional<std::filesystem::path> SoundFile(std::string_view path);

@@ -9,9 +9,9 @@ namespace bm {
 ScratchMask::ScratchMask(const Texture& cover)
     : width_(cover.width()),
       height_(cover.height()),
-      cover_(cover.rgba()),
+      cover_(cover.rgba().begin(), cover.rgba().end()),
       mask_(static_cast<size_t>(width_) * height_, 255),
-      composed_(cover.rgba()),
+      composed_(cover_),
       texture_(Texture::Create(width_, height_)) {
     texture_->SetRgba(composed_.data(), composed_.size());
 }

@@ -71,9 +71,16 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetRgba(const std::uint8_t* rgba, size_t size) {
-    if (size != rgba_.size()) return;
+    if (size != Bytes()) return;
     std::copy(rgba, rgba + size, rgba_.begin());
     ++version_;
+}
+
+bool Texture::Rewrite(size_t slack, const std::function<bool(std::uint8_t* rgba)>& write) {
+    if (rgba_.size() < Bytes() + slack) rgba_.resize(Bytes() + slack);
+    if (!write(rgba_.data())) return false;
+    ++version_;
+    return true;
 }
 
 void Texture::SetPixel(int x, int y, Color c) {

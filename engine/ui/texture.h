@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,20 +26,25 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     // Rows top to bottom, 4 bytes a pixel (R, G, B, A).
-    const std::vector<std::uint8_t>& rgba() const { return rgba_; }
+    std::span<const std::uint8_t> rgba() const { return {rgba_.data(), Bytes()}; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     // Replaces every pixel at once (a video frame); ignored unless the size matches.
     void SetRgba(const std::uint8_t* rgba, size_t size);
+    // Rewrites every pixel in place, with no copy between (a video frame): write fills the rows
+    // and may run up to slack bytes past the last one. It says whether it wrote; only then has
+    // the texture changed.
+    bool Rewrite(size_t slack, const std::function<bool(std::uint8_t* rgba)>& write);
 
     std::uint64_t id() const { return id_; }
     std::uint64_t version() const { return version_; }
 
 private:
     Texture(int width, int height);
+    size_t Bytes() const { return static_cast<size_t>(width_) * height_ * 4; }
     int width_;
     int height_;
-    std::vector<std::uint8_t> rgba_;
+    std::vector<std::uint8_t> rgba_;  // the pixels, then any slack a writer asked for
     std::uint64_t id_;
     std::uint64_t version_ = 1;
 };

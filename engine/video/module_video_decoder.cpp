@@ -1,5 +1,7 @@
 #include "engine/video/module_video_decoder.h"
 
+#include <cstdint>
+
 #include "engine/media/media_module.h"
 #include "engine/ui/texture.h"
 
@@ -18,14 +20,21 @@ bool ModuleVideoDecoder::Open(const std::string& url) {
         error_ = "no video address";
         return false;
     }
-    media_ = MediaModule::Get();
-    if (!media_) {
-        error_ = "videos are off: " + MediaModule::problem();
-        return false;
-    }
     if (video_) media_->videoClose(video_);
+    video_ = nullptr;
     char error[512] = {};
-    video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    // An MP4 file plays on the video module's few libraries; anything else on the whole set.
+    media_ = MediaModule::Video();
+    if (media_) video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    if (!video_) {
+        media_ = MediaModule::Get();
+        if (!media_) {
+            error_ = "videos are off: " + MediaModule::problem();
+            return false;
+        }
+        error[0] = 0;
+        video_ = media_->videoOpen(url.c_str(), error, sizeof error);
+    }
     if (!video_) {
         error_ = error[0] ? error : "cannot open " + url;
         return false;
@@ -37,14 +46,13 @@ bool ModuleVideoDecoder::Open(const std::string& url) {
 bool ModuleVideoDecoder::ShowFrameAt(double seconds, Texture& target) {
     int w = target.width(), h = target.height();
     if (!video_ || w <= 0 || h <= 0) return false;
-    // The scaler writes whole blocks of pixels: a row whose width is no multiple of its block
-    // runs a little past its end, the last one past the buffer's.
+    // Frames are converted straight into the texture, with no frame-sized buffer between. The
+    // scaler writes whole blocks of pixels: a row whose width is no multiple of its block runs a
+    // little past its end, the last one past the pixels, into the texture's slack.
     constexpr size_t kScalerSlack = 64 * 4;
-    size_t size = static_cast<size_t>(w) * h * 4;
-    pixels_.resize(size + kScalerSlack);
-    if (!media_->videoFrameAt(video_, seconds, pixels_.data(), w, h)) return false;
-    target.SetRgba(pixels_.data(), size);
-    return true;
+    return target.Rewrite(kScalerSlack, [&](std::uint8_t* rgba) {
+        return media_->videoFrameAt(video_, seconds, rgba, w, h) != 0;
+    });
 }
 
 void ModuleVideoDecoder::Seek(double seconds) {

@@ -2,8 +2,6 @@
 // The default video decoder: FFmpeg in the media module, loaded with the first video. Without
 // the module a video does not open, and says why.
 
-#include <vector>
-
 #include "engine/video/video_decoder.h"
 
 struct BmMediaApi;
@@ -26,7 +24,6 @@ private:
     const BmMediaApi* media_ = nullptr;
     void* video_ = nullptr;
     Info info_;
-    std::vector<unsigned char> pixels_;
 };
 
 }  // namespace bm
