@@ -13,8 +13,10 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_cache.h"
 #include "engine/testing/engine_fixture.h"
 #include "engine/testing/ui_builder.h"
 #include "engine/ui/canvas.h"
@@ -146,6 +148,38 @@ TEST_F(ScrollFrameTest, TheOpaqueBarIsNotRedrawnWhileTheLevelScrollsUnderItButIs
     bar_->color = {0.2f, 0.24f, 0.27f, 1};
     Step(1);
     EXPECT_FALSE(markShown()) << "the bar changed colour";
+}
+
+TEST_F(ScrollFrameTest, APlainBackdropIsFilledWithTheColourItsStretchedCopyShows) {
+    GameObject::Find("Backdrop")->GetComponent<SpriteRenderer>()->color = {230 / 255.f, 178 / 255.f,
+                                                                           1, 1};
+    ball_->transform().SetPosition({0, 30, 0});
+    render_->SetPlacement({});
+    render_->SetPolicy(RenderSystem::Policy::EveryFrame);
+    Step(3);
+    // The same texels stretched over the frame with the same tint, as SDL copies them.
+    SDL_Texture* plain = render_->textures().Get("Images/Plain", 200, 300);
+    ASSERT_TRUE(plain);
+    OneColourPart part = render_->textures().OneColour(plain);
+    ASSERT_GT(part.width, 2);
+    ASSERT_GT(part.height, 2);
+    DrawList copy;
+    copy.ClearTarget({0, 0, 0, 255});
+    copy.Copy(plain, {230, 178, 255, 255}, {0, 0, 540, 960},
+              SDL_Rect{0, 0, part.width - 1, part.height - 1});
+    copy.Play(render_->sdl(), DrawList::Placement{0, 0, 1, 540, 960, true});
+    Uint8 copied[4];
+    SDL_Rect spot{100, 600, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(render_->sdl(), &spot, SDL_PIXELFORMAT_ARGB8888, copied, 4), 0);
+    // The scene drawn whole, where only the backdrop shows at that spot.
+    Step(1);
+    auto filled = Capture();
+    ASSERT_TRUE(filled);
+    Color c = filled->Pixel(100, 600);
+    auto byte = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+    EXPECT_EQ(byte(c.r), copied[2]);
+    EXPECT_EQ(byte(c.g), copied[1]);
+    EXPECT_EQ(byte(c.b), copied[0]);
 }
 
 }  // namespace
