@@ -9,7 +9,9 @@ time of 13 frames drawn of Level35 against 13 of Level17. Debian's numptyphysics
 beside it where it has a counterpart (start-up, its animated menu and its memory) when it is
 installed. Each figure is the median of interleaved runs.
 
-window_bench.py BINARY SOURCE_DIR [RUNS]"""
+window_bench.py BINARY SOURCE_DIR [RUNS] [--scroll]
+
+--scroll measures only the rolling ball and Level35's fall, a quick look while working."""
 import ctypes
 import ctypes.util
 import json
@@ -256,10 +258,13 @@ ROLL = '{"at":16.0,"drag":[[110,560],[360,760],[640,980]],"duration":0.4}\n'
 FALL = '{"at":8.0,"drag":[[310,692],[460,711],[610,731],[760,750]],"duration":0.4}\n'
 
 
-def run_brightmoss(display, binary, assets, many):
+def run_brightmoss(display, binary, assets, many, scroll_only=False):
     """One start of each scene measured; a dict of figures."""
     figures = {}
     data = tempfile.mkdtemp(dir=display.dir)
+    if scroll_only:
+        run_scroll(display, binary, assets, data, figures)
+        return figures
     # A first launch: the stage home opens with its guide video.
     with Game(display, binary, assets, data, "first") as game:
         figures["mapped"] = game.mapped()
@@ -274,18 +279,7 @@ def run_brightmoss(display, binary, assets, many):
         game.mapped()
         time.sleep(4)
         figures["cpu_still"] = cpu_share(game.pid, STILL_SECONDS)
-    with Game(display, binary, assets, data, "level", ["--scene", "Level101"], ROLL) as game:
-        game.mapped()
-        # The level's pass-rate banner leaves within a few seconds; then only the star moves.
-        time.sleep(4)
-        figures["cpu_level"] = cpu_share(game.pid, STILL_SECONDS)
-        game.at(16.8)
-        figures["fps_roll"], figures["cpu_frame_ms"] = game.frames(1.5)
-    with Game(display, binary, assets, data, "fall", ["--scene", "Level35"], FALL) as game:
-        game.mapped()
-        game.at(8.8)
-        figures["fps_fall"], figures["cpu_fall_ms"] = game.frames(2.0)
-        figures["rss_fall"] = peak_rss_mb(game.pid)
+    run_scroll(display, binary, assets, data, figures, still_level=True)
     # The start-up it is compared with, a first launch too, taken just before it: a few
     # milliseconds apart are otherwise lost in what the machine did between the two.
     with Game(display, binary, assets, tempfile.mkdtemp(dir=display.dir), "shipped") as game:
@@ -296,6 +290,22 @@ def run_brightmoss(display, binary, assets, many):
     figures["headless35"] = headless_seconds(binary, assets, display.dir, "Level35")
     figures["headless17"] = headless_seconds(binary, assets, display.dir, "Level17")
     return figures
+
+
+def run_scroll(display, binary, assets, data, figures, still_level=False):
+    with Game(display, binary, assets, data, "level", ["--scene", "Level101"], ROLL) as game:
+        game.mapped()
+        if still_level:
+            # The level's pass-rate banner leaves within a few seconds; then only the star moves.
+            time.sleep(4)
+            figures["cpu_level"] = cpu_share(game.pid, STILL_SECONDS)
+        game.at(16.8)
+        figures["fps_roll"], figures["cpu_frame_ms"] = game.frames(1.5)
+    with Game(display, binary, assets, data, "fall", ["--scene", "Level35"], FALL) as game:
+        game.mapped()
+        game.at(8.8)
+        figures["fps_fall"], figures["cpu_fall_ms"] = game.frames(2.0)
+        figures["rss_fall"] = peak_rss_mb(game.pid)
 
 
 def peer_binary():
@@ -349,21 +359,23 @@ RATIOS = [
 
 
 def main():
-    binary, source = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    scroll_only = "--scroll" in sys.argv
+    args = [a for a in sys.argv[1:] if a != "--scroll"]
+    binary, source = args[0], args[1]
+    runs = int(args[2]) if len(args) > 2 else 3
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):
             print(f"window bench skipped: {tool} is not installed (scripts/setup installs it)")
             return 0
     assets = os.path.join(source, "assets")
-    peer = peer_binary() is not None
+    peer = peer_binary() is not None and not scroll_only
     ours, theirs = [], []
     with Display() as display:
         code = 0
         try:
-            many = many_levels(source, display.dir)
+            many = None if scroll_only else many_levels(source, display.dir)
             for _ in range(runs):
-                ours.append(run_brightmoss(display, binary, assets, many))
+                ours.append(run_brightmoss(display, binary, assets, many, scroll_only))
                 if peer:
                     theirs.append(run_peer(display))
             # Printed while the display is up: the map watch's connection ends with it.

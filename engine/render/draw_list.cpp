@@ -114,6 +114,80 @@ bool DrawList::SameDrawing(const Command& c, const DrawList& other, const Comman
 }
 
 namespace {
+bool OpaqueTexture(SDL_Texture* texture) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return texture && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE;
+}
+
+// Four opaque corners of an upright rectangle, split into two triangles along a diagonal.
+bool OpaqueRectangle(const SDL_Vertex* v, std::uint32_t count, const int* index,
+                     std::uint32_t indexCount) {
+    if (count != 4 || indexCount != 6) return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = x0, y1 = y0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (v[i].color.a != 255) return false;
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    int corners = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const SDL_FPoint& p = v[i].position;
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        corners |= 1 << ((p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0));
+    }
+    if (corners != 15) return false;
+    // The two triangles share exactly two corners, and those lie across from each other.
+    int shared[2], n = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b)
+            if (index[a] == index[b]) {
+                if (n == 2) return false;
+                shared[n++] = index[a];
+            }
+    if (n != 2) return false;
+    for (int t = 0; t < 6; t += 3)
+        if (index[t] == index[t + 1] || index[t] == index[t + 2] || index[t + 1] == index[t + 2])
+            return false;
+    const SDL_FPoint &p = v[shared[0]].position, &q = v[shared[1]].position;
+    return p.x != q.x && p.y != q.y;
+}
+}  // namespace
+
+SDL_Rect DrawList::Cover(const Command& c, const SDL_Rect* clip, float scale, int width,
+                         int height) const {
+    bool opaque = false;
+    if (c.op == Op::Fill) opaque = c.color.a == 255;
+    if (c.op == Op::Copy) opaque = c.color.a == 255 && OpaqueTexture(c.texture);
+    if (c.op == Op::Geometry)
+        opaque = (!c.texture || OpaqueTexture(c.texture)) &&
+                 OpaqueRectangle(vertices_.data() + c.firstVertex, c.vertexCount,
+                                 indices_.data() + c.firstIndex, c.indexCount);
+    if (!opaque) return {0, 0, 0, 0};
+    SDL_FRect b = Bounds(c);
+    float x0 = std::min(b.x, b.x + b.w), x1 = std::max(b.x, b.x + b.w);
+    float y0 = std::min(b.y, b.y + b.h), y1 = std::max(b.y, b.y + b.h);
+    // Edges are rounded when scaled: trust only what lies a few output pixels inside them,
+    // or an edge at the frame's own, which the renderer's rounding keeps there.
+    int margin = static_cast<int>(std::ceil(3 / scale));
+    float near = 0.5f / scale;
+    int left = x0 < near ? -margin : static_cast<int>(std::ceil(x0)) + margin;
+    int top = y0 < near ? -margin : static_cast<int>(std::ceil(y0)) + margin;
+    int right = x1 > static_cast<float>(width) - 0.01f ? width + margin
+                                                       : static_cast<int>(std::floor(x1)) - margin;
+    int bottom = y1 > static_cast<float>(height) - 0.01f
+                     ? height + margin
+                     : static_cast<int>(std::floor(y1)) - margin;
+    SDL_Rect r{left, top, right - left, bottom - top};
+    if (r.w <= 0 || r.h <= 0) return {0, 0, 0, 0};
+    if (clip) {
+        SDL_Rect in;
+        if (!SDL_IntersectRect(&r, clip, &in)) return {0, 0, 0, 0};
+        r = in;
+    }
+    return r;
+}
+
+namespace {
 long long Area(const SDL_Rect& r) {
     return static_cast<long long>(r.w) * r.h;
 }
@@ -153,38 +227,94 @@ void Merge(std::vector<SDL_Rect>& rects, size_t most) {
 }
 }  // namespace
 
-std::optional<DrawList::Damaged> DrawList::Damage(const DrawList& other, int width,
-                                                  int height) const {
-    if (commands_.size() != other.commands_.size()) return std::nullopt;
+namespace {
+// What is left of r once hidden is taken away, where that is a rectangle or two.
+void Subtract(const SDL_Rect& r, const SDL_Rect& hidden, std::vector<SDL_Rect>& out) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &hidden, &in)) {
+        out.push_back(r);
+        return;
+    }
+    bool acrossX = hidden.x <= r.x && hidden.x + hidden.w >= r.x + r.w;
+    bool acrossY = hidden.y <= r.y && hidden.y + hidden.h >= r.y + r.h;
+    if (acrossX && acrossY) return;
+    if (acrossX) {
+        if (in.y > r.y) out.push_back({r.x, r.y, r.w, in.y - r.y});
+        if (in.y + in.h < r.y + r.h)
+            out.push_back({r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h});
+    } else if (acrossY) {
+        if (in.x > r.x) out.push_back({r.x, r.y, in.x - r.x, r.h});
+        if (in.x + in.w < r.x + r.w)
+            out.push_back({in.x + in.w, r.y, r.x + r.w - in.x - in.w, r.h});
+    } else {
+        out.push_back(r);
+    }
+}
+}  // namespace
+
+std::optional<DrawList::Damaged> DrawList::Damage(const DrawList& other, int width, int height,
+                                                  float scale) const {
     Damaged damaged;
     damaged.firstChanged = commands_.size();
-    auto add = [&](const SDL_FRect& b) {
-        if (b.w <= 0 || b.h <= 0) return;
-        // A pixel of margin: edges are blended into their neighbours when scaled.
-        int left = std::max(0, static_cast<int>(std::floor(b.x)) - 2);
-        int top = std::max(0, static_cast<int>(std::floor(b.y)) - 2);
-        int right = std::min(width, static_cast<int>(std::ceil(b.x + b.w)) + 2);
-        int bottom = std::min(height, static_cast<int>(std::ceil(b.y + b.h)) + 2);
-        if (right <= left || bottom <= top) return;
-        SDL_Rect r{left, top, right - left, bottom - top};
-        for (SDL_Rect& known : damaged.rects)
-            if (SDL_HasIntersection(&known, &r)) {
-                known = Union(known, r);
-                return;
-            }
-        damaged.rects.push_back(r);
-        // Many small changes (a page of text) are joined as they come, not all at the end.
-        if (damaged.rects.size() > 4 * kMaxDamageRects) Merge(damaged.rects, kMaxDamageRects);
+    // Which calls changed, and where the unchanged opaque ones hide what lies under them.
+    std::vector<size_t> changed;
+    struct Hiding {
+        size_t call;
+        SDL_Rect rect;
     };
+    std::vector<Hiding> hiding;
+    const SDL_Rect* clip = nullptr;
     for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
         const Command& o = other.commands_[i];
-        if (SameDrawing(c, other, o)) continue;
-        if (c.op != o.op || c.op == Op::ClearTarget || c.op == Op::Clip || c.op == Op::NoClip)
+        if (c.op == Op::Clip) clip = &c.clip;
+        if (c.op == Op::NoClip) clip = nullptr;
+        if (SameDrawing(c, other, o)) {
+            SDL_Rect cover = Cover(c, clip, scale, width, height);
+            if (cover.w > 0 && cover.h > 0) hiding.push_back({i, cover});
+            continue;
+        }
+        if (c.op != o.op || c.op == Op::ClearTarget || c.op == Op::Clip || c.op == Op::NoClip) {
             return std::nullopt;
+        }
         damaged.firstChanged = std::min(damaged.firstChanged, i);
-        add(Bounds(c));
-        add(other.Bounds(o));
+        changed.push_back(i);
+    }
+    std::vector<SDL_Rect> parts, left;
+    auto add = [&](const SDL_FRect& b, size_t call) {
+        if (b.w <= 0 || b.h <= 0) return;
+        // A pixel of margin: edges are blended into their neighbours when scaled.
+        int x0 = std::max(0, static_cast<int>(std::floor(b.x)) - 2);
+        int y0 = std::max(0, static_cast<int>(std::floor(b.y)) - 2);
+        int x1 = std::min(width, static_cast<int>(std::ceil(b.x + b.w)) + 2);
+        int y1 = std::min(height, static_cast<int>(std::ceil(b.y + b.h)) + 2);
+        if (x1 <= x0 || y1 <= y0) return;
+        parts.assign(1, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        // What an opaque call drawn later covers shows that call, as it did before.
+        for (const Hiding& h : hiding) {
+            if (h.call < call) continue;
+            left.clear();
+            for (const SDL_Rect& part : parts) Subtract(part, h.rect, left);
+            parts.swap(left);
+            if (parts.empty()) return;
+        }
+        for (const SDL_Rect& r : parts) {
+            bool joined = false;
+            for (SDL_Rect& known : damaged.rects)
+                if (SDL_HasIntersection(&known, &r)) {
+                    known = Union(known, r);
+                    joined = true;
+                    break;
+                }
+            if (joined) continue;
+            damaged.rects.push_back(r);
+            // Many small changes (a page of text) are joined as they come, not all at the end.
+            if (damaged.rects.size() > 4 * kMaxDamageRects) Merge(damaged.rects, kMaxDamageRects);
+        }
+    };
+    for (size_t i : changed) {
+        add(Bounds(commands_[i]), i);
+        add(other.Bounds(other.commands_[i]), i);
     }
     Merge(damaged.rects, kMaxDamageRects);
     return damaged;
@@ -262,8 +392,23 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
             SDL_RenderSetClipRect(r, &c->clip);
         }
     };
+    size_t last =
+        under && !under->texture ? std::min(under->calls, commands_.size()) : commands_.size();
+    // The calls under the last opaque one that paints over all of the area drawn are left out.
+    size_t hidden = 0;
+    {
+        SDL_Rect area = damage ? *damage : SDL_Rect{0, 0, at.width, at.height};
+        const SDL_Rect* clip = nullptr;
+        for (size_t i = 0; i < last; ++i) {
+            const Command& c = commands_[i];
+            if (c.op == Op::Clip) clip = &c.clip;
+            if (c.op == Op::NoClip) clip = nullptr;
+            SDL_Rect cover = Cover(c, clip, at.scale, at.width, at.height), in;
+            if (SDL_IntersectRect(&cover, &area, &in) && SDL_RectEquals(&in, &area)) hidden = i;
+        }
+    }
     size_t first = 0;
-    if (under && under->texture && under->calls > 0 && under->calls <= commands_.size()) {
+    if (under && under->texture && under->calls > hidden && under->calls <= commands_.size()) {
         // The calls already in the underlay are copied as one picture; the clip they leave
         // set holds for the calls after them.
         first = under->calls;
@@ -285,8 +430,6 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
             }
         clipTo(clip);
     }
-    size_t last =
-        under && !under->texture ? std::min(under->calls, commands_.size()) : commands_.size();
     // What lies wholly outside the damaged part is not handed to the renderer at all: clipped
     // away or not, SDL's software renderer still pays for each scaled copy whole.
     auto outside = [&](const Command& c) {
@@ -301,13 +444,15 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
     for (size_t i = first; i < last; ++i) {
         const Command& c = commands_[i];
         if (outside(c)) continue;
+        bool painted = i < hidden;
+        if (painted && (c.op == Op::Fill || c.op == Op::Copy || c.op == Op::Geometry)) continue;
         switch (c.op) {
             case Op::ClearTarget:
                 if (damage) {
                     place();
                     SDL_RenderSetClipRect(r, damage);
                     SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-                    SDL_RenderFillRect(r, damage);
+                    if (!painted) SDL_RenderFillRect(r, damage);
                     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
                     break;
                 }
@@ -324,7 +469,10 @@ void DrawList::Play(SDL_Renderer* r, const Placement& at, const std::function<vo
                 break;
             case Op::Fill:
                 SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+                // Opaque: the same pixels as blended, for a plain fill's work.
+                if (c.color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
                 SDL_RenderFillRectF(r, &c.rect);
+                if (c.color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
                 break;
             case Op::Copy: {
                 bool faded = BlendWhileFaded(c.texture, c.color.a < 255);

@@ -60,7 +60,10 @@ public:
         std::vector<SDL_Rect> rects;  // none: the frames draw the same pixels
         size_t firstChanged = 0;      // the calls before this one are the same in both
     };
-    std::optional<Damaged> Damage(const DrawList& other, int width, int height) const;
+    // Parts hidden under an opaque call drawn later that did not change are left out; scale
+    // (output pixels per reference pixel) widens what such a call is trusted to hide.
+    std::optional<Damaged> Damage(const DrawList& other, int width, int height,
+                                  float scale = 1) const;
     static constexpr size_t kMaxDamageRects = 6;
 
     bool operator==(const DrawList& other) const;
@@ -85,6 +88,10 @@ private:
         bool operator==(const Command& o) const;
     };
     SDL_FRect Bounds(const Command& c) const;
+    // The part of a frame of width x height (reference pixels, shown at scale) that c surely
+    // paints over with opaque pixels within clip; empty when it paints nothing opaque.
+    SDL_Rect Cover(const Command& c, const SDL_Rect* clip, float scale, int width,
+                   int height) const;
     bool SameDrawing(const Command& c, const DrawList& other, const Command& o) const;
 
     std::vector<Command> commands_;

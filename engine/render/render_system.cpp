@@ -150,7 +150,7 @@ void RenderSystem::Render() {
     if (!drewLastFrame_) return;
     std::optional<DrawList::Damaged> damage;
     if (policy_ == Policy::WhenChanged && onlyCalls && at.keepsPixels)
-        damage = recording_.Damage(shown_, at.width, at.height);
+        damage = recording_.Damage(shown_, at.width, at.height, at.scale);
     if (damage) {
         const DrawList::Underlay* under = layers_.For(recording_, damage->firstChanged, at);
         for (const SDL_Rect& part : damage->rects) Play(recording_, at, &part, under);

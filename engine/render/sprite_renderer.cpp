@@ -35,11 +35,30 @@ namespace {
 // texture that the view shows, widened to whole texels so that it never slides as the camera
 // moves: stretching the whole texture over many screens costs the renderer more than the view.
 void DrawUpright(RenderContext& ctx, SDL_Texture* texture, SDL_Color col, const SDL_FRect& dst) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
+        ctx.draw->Copy(texture, col, dst);
+        return;
+    }
+    // Texels of one opaque colour (a plain backdrop) come out as that colour, tinted as a copy
+    // tints them: filled, for far less than a stretched copy.
+    OneColourPart plain = col.a == 255 ? ctx.textures->OneColour(texture) : OneColourPart{};
+    auto plainUpTo = [&](int x1, int y1) {
+        return (x1 < plain.width || plain.width == tw) && (y1 < plain.height || plain.height == th);
+    };
+    auto fill = [&](const SDL_FRect& rect) {
+        auto tint = [](Uint8 c, Uint8 by) { return static_cast<Uint8>(c * by / 255); };
+        ctx.draw->FillRect({tint(plain.color.r, col.r), tint(plain.color.g, col.g),
+                            tint(plain.color.b, col.b), 255},
+                           rect);
+    };
     const Rect& view = ctx.pixelRect;
     bool huge = dst.w > 2 * view.width || dst.h > 2 * view.height;
-    int tw = 0, th = 0;
-    if (!huge || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) {
-        ctx.draw->Copy(texture, col, dst);
+    if (!huge) {
+        if (plainUpTo(tw, th))
+            fill(dst);
+        else
+            ctx.draw->Copy(texture, col, dst);
         return;
     }
     float left = std::max(dst.x, view.x), right = std::min(dst.x + dst.w, view.x + view.width);
@@ -52,7 +71,10 @@ void DrawUpright(RenderContext& ctx, SDL_Texture* texture, SDL_Color col, const 
     int y1 = std::clamp(static_cast<int>(std::ceil((bottom - dst.y) * perY)), y0 + 1, th);
     SDL_FRect part{dst.x + static_cast<float>(x0) / perX, dst.y + static_cast<float>(y0) / perY,
                    static_cast<float>(x1 - x0) / perX, static_cast<float>(y1 - y0) / perY};
-    ctx.draw->Copy(texture, col, part, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    if (plainUpTo(x1, y1))
+        fill(part);
+    else
+        ctx.draw->Copy(texture, col, part, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
 }
 }  // namespace
 

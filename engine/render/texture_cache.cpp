@@ -19,36 +19,66 @@ constexpr int kMaxRaster = 4096;   // and never larger than this
 constexpr size_t kSizesKept = 4;   // per image
 constexpr float kScreensKept = 2;  // art up to this many screens of pixels keeps its own size
 
-// Whether every pixel of the surface is fully opaque.
-bool Opaque(SDL_Surface* surface) {
-    if (!surface->format->Amask) return true;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+struct Look {
+    bool opaque = false;
+    OneColourPart plain;  // empty: no part of one colour
+};
+
+// Whether every pixel of the surface is fully opaque, and how much of it, from its top left
+// corner, is one opaque colour: art rasterized at a size off its own shape ends in a row or
+// column of partly covered pixels.
+Look LookAt(SDL_Surface* surface) {
+    Look look;
     const SDL_PixelFormat* f = surface->format;
-    bool opaque = f->BytesPerPixel == 4;
-    for (int y = 0; opaque && y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
-            }
+    if (f->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0) {
+        look.opaque = !f->Amask;
+        return look;
     }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return look;
+    const int w = surface->w, h = surface->h;
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                               y * surface->pitch)[x];
+    };
+    const Uint32 first = at(0, 0);
+    bool inner = (first & f->Amask) == f->Amask, column = inner, row = inner, corner = true;
+    look.opaque = true;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = at(x, y);
+            if ((p & f->Amask) != f->Amask) look.opaque = false;
+            if (p == first) continue;
+            if (x < w - 1 && y < h - 1)
+                inner = false;
+            else if (x == w - 1 && y < h - 1)
+                column = false;
+            else if (y == h - 1 && x < w - 1)
+                row = false;
+            else
+                corner = false;
+        }
+    if (!corner && column && row) row = false;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
+    if (!inner || w < 2 || h < 2) return look;
+    look.plain.width = column ? w : w - 1;
+    look.plain.height = row ? h : h - 1;
+    SDL_GetRGBA(first, f, &look.plain.color.r, &look.plain.color.g, &look.plain.color.b,
+                &look.plain.color.a);
+    return look;
 }
 
-SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+SDL_Texture* ToTexture(SDL_Renderer* renderer, SDL_Surface* surface, Look* seen = nullptr) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     // An opaque picture (a backdrop) is copied rather than blended: the same pixels for much
     // less work; DrawList blends it while it is drawn faded.
-    bool opaque = texture && Opaque(surface);
+    Look look = texture ? LookAt(surface) : Look{};
     SDL_FreeSurface(surface);
     // A new texture may take the address of one freed before.
     DrawList::TexturePixelsChanged();
     if (texture)
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, look.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (seen) *seen = look;
     return texture;
 }
 
@@ -73,7 +103,9 @@ const TextureInfo& TextureCache::Info(const std::string& resourcePath) {
         if (SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb")) {
             info.vector = IMG_isSVG(rw);
             SDL_RWclose(rw);
-            info.texture = ToTexture(renderer_, LoadImageSurface(*file));
+            Look look;
+            info.texture = ToTexture(renderer_, LoadImageSurface(*file), &look);
+            Remember(info.texture, look.plain);
         }
         if (info.texture)
             SDL_QueryTexture(info.texture, nullptr, nullptr, &info.width, &info.height);
@@ -108,7 +140,10 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
             return s.texture;
         }
     auto file = Resources::ImageFile(resourcePath);
-    SDL_Texture* texture = file ? ToTexture(renderer_, LoadImageSurface(*file, w, h)) : nullptr;
+    Look look;
+    SDL_Texture* texture =
+        file ? ToTexture(renderer_, LoadImageSurface(*file, w, h), &look) : nullptr;
+    Remember(texture, look.plain);
     if (!texture) return info.texture;
     if (sizes.size() >= kSizesKept) {
         // The frame being recorded still draws with what it was handed: make room with the
@@ -117,12 +152,22 @@ SDL_Texture* TextureCache::Get(const std::string& resourcePath, float pixelWidth
             sizes.begin(), sizes.end(),
             [](const Sized& a, const Sized& b) { return a.usedInFrame < b.usedInFrame; });
         if (oldest->usedInFrame != frame_) {
+            plain_.erase(oldest->texture);
             SDL_DestroyTexture(oldest->texture);
             sizes.erase(oldest);
         }
     }
     sizes.push_back({w, h, texture, frame_});
     return texture;
+}
+
+void TextureCache::Remember(SDL_Texture* texture, const OneColourPart& plain) {
+    if (texture && plain.width > 0 && plain.height > 0) plain_[texture] = plain;
+}
+
+OneColourPart TextureCache::OneColour(SDL_Texture* texture) const {
+    auto it = plain_.find(texture);
+    return it == plain_.end() ? OneColourPart{} : it->second;
 }
 
 SDL_Texture* TextureCache::SoftDisc() {

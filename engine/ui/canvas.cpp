@@ -73,6 +73,22 @@ UiAffine Canvas::WorldToPixel() const {
     return {{0, h}, {1, 0}, {0, -1}};
 }
 
+UiAffine Canvas::OwnSpaceToPixel() const {
+    UiAffine m = WorldToPixel();
+    Vec2 p = transform().position().xy();
+    if (Camera* cam = RenderCamera()) {
+        Rect pr = cam->pixelRect();
+        float ppu = pr.width / (2 * cam->halfWidth);
+        Vec2 c = cam->transform().position().xy();
+        float h = static_cast<float>(Screen::height());
+        m.origin = {pr.x + pr.width / 2 + (p.x - c.x) * ppu,
+                    h - (pr.y + pr.height / 2 + (p.y - c.y) * ppu)};
+    } else {
+        m.origin = m.Apply(p);
+    }
+    return m;
+}
+
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
     Vec2 pixel{screen.x, static_cast<float>(Screen::height()) - screen.y};
     Vec2 world;

@@ -43,6 +43,10 @@ public:
 
     // World space to target pixels (origin top left).
     UiAffine WorldToPixel() const;
+    // The canvas's own space, before its turn and scale, to target pixels: the canvas's origin
+    // is placed from where it stands against its camera, so a canvas that moves with its
+    // camera lands on the same pixels wherever the two are.
+    UiAffine OwnSpaceToPixel() const;
     // A screen point (pixels, origin bottom left) in world space on the canvas plane.
     Vec3 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec3 world) const;

@@ -93,10 +93,13 @@ void WalkObject(GameObject* o, const Placement& p, const UiAffine& worldToPixel,
 template <class Visit>
 void WalkCanvas(Canvas& canvas, Visit&& visit) {
     const Transform& t = canvas.transform();
-    detail::Placement root{t.position().xy(), t.rotation(), t.lossyScale().xy()};
+    // Walked from the canvas's own origin: a canvas that follows a scrolling camera then
+    // draws the same calls in every frame, not ones that wobble with the rounding of where
+    // the two stand in the world.
+    detail::Placement root{{0, 0}, t.rotation(), t.lossyScale().xy()};
     UiNode top;
     top.pixelScale = canvas.scaleFactor();
-    detail::WalkObject(canvas.gameObject(), root, canvas.WorldToPixel(), top, visit);
+    detail::WalkObject(canvas.gameObject(), root, canvas.OwnSpaceToPixel(), top, visit);
 }
 
 }  // namespace bm

@@ -72,7 +72,13 @@ TEST_F(GameplayRecorderTest, DrawnFramesBecomeAnMp4OfTheSizeRateAndSpanAsked) {
     ASSERT_TRUE(recorder->StartRecording(Config(), Keep()));
     EXPECT_TRUE(recorder->IsRecording());
     EXPECT_FALSE(recorder->StartRecording(Config(), Keep())) << "a second start must be refused";
-    StepSeconds(2.5f);
+    // At a window's pace: the main thread never waits for the encoder, so frames drawn far
+    // faster than they are shown may outrun it and be dropped.
+    for (int i = 0; i < 150; ++i) {
+        auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
+        Step();
+        std::this_thread::sleep_until(next);
+    }
     recorder->StopRecording();
     EXPECT_FALSE(recorder->IsRecording());
     recorder->WaitForEncoder();
