@@ -24,6 +24,7 @@
 #include "framework/events/event_name.h"
 #include "framework/navigation/transition_helper.h"
 #include "framework/reg.h"
+#include "level/game_controller.h"
 #include "level/star_progress_setter.h"
 #include "rewards/coin_setter.h"
 #include "rewards/superior_bundle_dialog.h"
@@ -90,6 +91,47 @@ TEST_F(ResultPageTest, StarsStatusAndLevelCoinsCreditedOnce) {
         page->Close();
         Steps(2);
         EXPECT_EQ(Coins(), c.coins);
+    }
+}
+
+// Level 2 (two-star ink 80, three-star ink 50) won on the page the level opens itself: the
+// word and the stars it shows both follow the ink. Its hint takes 46 ink; a line laid along the
+// floor under it adds the rest. The stars enter one by one, so a picture taken in the first
+// second of the page shows fewer than the word says; a second later all of them are in.
+TEST_F(ResultPageTest, AWonLevelShowsTheWordAndStarsOfItsInk) {
+    struct Case {
+        float extra;  // length of the line along the floor, world units
+        int stars;
+        const char* status;
+    };
+    for (Case c : {Case{9, 1, "GOOD"}, Case{2.5f, 2, "GREAT"}, Case{0, 3, "PERFECT"}}) {
+        SCOPED_TRACE(c.status);
+        StartGame();
+        GameRecord::SetMaxPassedLevel(6);
+        GameRecord::SetCurrentLevel(7);
+        CPlayerPrefs::SetBool(PrefKeys::IsShowStageEnrtyGuide, true);
+        OpenLevel(2);
+        DismissLevelGreeting();
+        DrawHintPath();
+        if (c.extra > 0) {
+            std::vector<Vec2> floor;
+            for (float x = -4.4f; x <= -4.4f + c.extra + 0.01f; x += 0.2f) floor.push_back({x, -6});
+            Stroke(floor);
+        }
+        const int ink = GameController::Instance()->inkUsed;
+        EXPECT_EQ(ink > 80, c.stars == 1) << ink;
+        EXPECT_EQ(ink <= 50, c.stars == 3) << ink;
+        WinPageDialog* page = nullptr;
+        for (int i = 0; i < 600 && !(page = Page()); ++i) Steps(1);
+        ASSERT_NE(page, nullptr) << "no result page";
+        EXPECT_EQ(page->statusText->text, c.status);
+        StepsFor(0.5f);
+        EXPECT_EQ(page->ShownStars(), std::min(c.stars, 1)) << "still entering";
+        StepsFor(1.5f);
+        EXPECT_EQ(page->ShownStars(), c.stars);
+        EXPECT_EQ(page->statusText->text, c.status);
+        EXPECT_EQ(GameRecord::GetLevelStar(7), c.stars);
+        Dialog::ClearAllDialogs();
     }
 }
 

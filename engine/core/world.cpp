@@ -352,6 +352,7 @@ bool World::LoadSceneNow(const std::string& name) {
         if (root->IsAlive()) DestroyNow(root);
     ProcessDestroys();
     CompactUpdateList();
+    for (auto& s : systems_) s->SceneUnloaded();
     activeScene_ = name;
     bool ok = sceneLoader_(name);
     ++sceneLoads_;

@@ -21,6 +21,8 @@ public:
     virtual void PostUpdate() {}  // after Update and the routines: tweens, animators
     virtual void LateUpdate() {}  // after the components' LateUpdate
     virtual void Render() {}      // only on frames that are drawn
+    // The old scene is gone and the next one not yet built.
+    virtual void SceneUnloaded() {}
     // Something still moving on its own (a tween, an awake body): the next frame must come.
     virtual bool Busy() const { return false; }
 };

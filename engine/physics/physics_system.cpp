@@ -56,14 +56,30 @@ private:
     PhysicsSystem& system_;
 };
 
-PhysicsSystem::PhysicsSystem()
-    : listener_(std::make_unique<Listener>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+PhysicsSystem::PhysicsSystem() : listener_(std::make_unique<Listener>(*this)) {
     Physics2D::ResetSettings();
+    CreateWorld();
+    current_ = this;
+}
+
+void PhysicsSystem::CreateWorld() {
+    Vec2 g = Physics2D::gravity();
+    world_ = std::make_unique<b2World>(b2Vec2(g.x, g.y));
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(listener_.get());
     world_->SetDestructionListener(listener_.get());
-    current_ = this;
+    ground_ = nullptr;
+}
+
+void PhysicsSystem::SceneUnloaded() {
+    // Box2D's proxy ids, contact order and pair order carry the history of every body it held:
+    // in a reused world a level plays a little differently after another one.
+    if (!bodies_.empty() || !colliders_.empty() || !joints_.empty()) return;
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    CreateWorld();
+    events_.clear();
+    begunThisStep_.clear();
 }
 
 PhysicsSystem::~PhysicsSystem() {

@@ -35,6 +35,8 @@ public:
     static PhysicsSystem* Current() { return current_; }
 
     void FixedStep() override;
+    // A scene starts in a new Box2D world when nothing of the old one is left.
+    void SceneUnloaded() override;
     // An awake body moves on its own.
     bool Busy() const override;
     // One step of dt seconds with everything around it: sync, step, write back, deliver.
@@ -76,6 +78,7 @@ private:
     void MarkPending(DistanceJoint2D* joint);
     void MarkMassDirty(Rigidbody2D* body);
     b2Body* groundBody();
+    void CreateWorld();
 
     void WriteBackTransforms();
     void GatherStays();

@@ -51,6 +51,39 @@ TEST_F(LevelCheckerTest, EveryConfiguredLevelIsWonByItsOwnHintWithThreeStars) {
     EXPECT_TRUE(failures.empty()) << LevelChecker::Report(failures);
 }
 
+// A player plays level after level in one process: a level plays the same whatever ran before
+// it. Level 159's ball hits its wall on the way down, where a world that had held level 158 once
+// sent it another way.
+TEST_F(LevelCheckerTest, ALevelPlaysTheSameAfterAnother) {
+    struct Case {
+        int before, level;
+    };
+    for (Case c : {Case{158, 159}, Case{149, 150}, Case{155, 154}}) {
+        SCOPED_TRACE(std::to_string(c.before) + " then " + std::to_string(c.level));
+        // A new process, as far as the game can tell.
+        auto fresh = [this] {
+            LevelFixture::TearDown();
+            LevelFixture::SetUp();
+            PlayGameAssets(SourceDir() / "assets");
+        };
+        LevelRun alone, earlier, after;
+        fresh();
+        EXPECT_TRUE(LevelChecker::Check(c.level, &alone).empty());
+        fresh();
+        EXPECT_TRUE(LevelChecker::Check(c.before, &earlier).empty());
+        EXPECT_TRUE(LevelChecker::Check(c.level, &after).empty());
+        EXPECT_TRUE(alone.won);
+        EXPECT_EQ(after.won, alone.won);
+        EXPECT_EQ(after.inkUsed, alone.inkUsed);
+        EXPECT_EQ(after.seconds, alone.seconds);
+        ASSERT_EQ(after.ballPath.size(), alone.ballPath.size());
+        for (size_t i = 0; i < alone.ballPath.size(); ++i) {
+            EXPECT_EQ(after.ballPath[i].x, alone.ballPath[i].x) << "at " << i * 0.2f << " s";
+            EXPECT_EQ(after.ballPath[i].y, alone.ballPath[i].y) << "at " << i * 0.2f << " s";
+        }
+    }
+}
+
 // The story levels play only in the stickman test mode, which the checker turns on for them
 // alone: the levels around them keep their own orders.
 TEST_F(LevelCheckerTest, EveryStoryLevelIsWonByItsHintAndRepeatsNoOtherLevel) {
